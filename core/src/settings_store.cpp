@@ -1,0 +1,101 @@
+#include "settings_store.h"
+
+#include <new>
+#include <utility>
+
+namespace vornask {
+namespace {
+
+/// Moves `newer` into `older` without allocating.
+void Overlay(Settings& older, Settings& newer) noexcept {
+    while (!newer.empty()) {
+        auto result = older.insert(newer.extract(newer.begin()));
+        if (!result.inserted) result.position->second = std::move(result.node.mapped());
+    }
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::string directory, const std::string& fileName)
+    : directory_(std::move(directory)), path_(directory_ + '/' + fileName) {
+    const OAutoLock readTheFile(*this);
+}
+
+const SettingValue* SettingsStore::Find(std::string_view name) const {
+    for (const Settings* settings : {&changed_, &unsaved_, &saved_}) {
+        if (const auto found = settings->find(name); found != settings->end()) return &found->second;
+    }
+    return nullptr;
+}
+
+void SettingsStore::Set(std::string name, SettingValue value) {
+    const OAutoLock lock(*this);
+    const SettingValue* old = Find(name);
+    if (!old || *old != value) changed_.insert_or_assign(std::move(name), std::move(value));
+}
+
+void SettingsStore::Lock() {
+    std::unique_lock lock(mutex_);
+    if (depth_ == 0 && !path_.empty()) {
+        try {
+            mayReplaceFile_ = File::CreateDirectories(directory_) && fileLock_.Lock(path_ + ".lock");
+            Reload();
+        } catch (...) {
+            fileLock_.Close();
+            throw;
+        }
+    }
+    ++depth_;
+    lock.release();
+}
+
+void SettingsStore::Unlock(bool keepChanges) noexcept {
+    const std::lock_guard lock(mutex_, std::adopt_lock);
+    if (--depth_ > 0) return;
+
+    if (keepChanges && !changed_.empty()) {
+        Overlay(unsaved_, changed_);
+        try {
+            Save();
+        } catch (const std::bad_alloc&) {
+            log_.LogErrorEvent("The printer's settings could not be saved: out of memory.");
+        }
+    }
+    changed_.clear();
+    fileLock_.Close();
+}
+
+void SettingsStore::Reload() {
+    if (!File::Exists(path_)) return saved_.clear();
+
+    const auto text = File::ReadAll(path_);
+    if (!text) {
+        mayReplaceFile_ = false;
+        return Report("could not be read.");
+    }
+    auto settings = ParseSettings(*text);
+    if (!settings) SetDamagedFileAside();
+    saved_ = settings ? std::move(*settings) : Settings();
+}
+
+void SettingsStore::SetDamagedFileAside() {
+    std::string aside = path_ + ".damaged";
+    for (int number = 2; File::Exists(aside); ++number) aside = path_ + ".damaged-" + std::to_string(number);
+    mayReplaceFile_ = mayReplaceFile_ && File::Rename(path_, aside);
+    Report(mayReplaceFile_ ? "is damaged and was set aside as " + aside + "." : "is damaged.");
+}
+
+void SettingsStore::Save() {
+    if (!path_.empty()) {
+        Settings all = saved_;
+        for (const auto& [name, value] : unsaved_) all.insert_or_assign(name, value);
+        if (!mayReplaceFile_ || !File::Replace(path_, FormatSettings(all))) return Report("could not be saved.");
+    }
+    Overlay(saved_, unsaved_);
+}
+
+void SettingsStore::Report(std::string_view problem) const {
+    log_.LogErrorEvent(("The settings file " + path_ + " ").append(problem));
+}
+
+}  // namespace vornask

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "vornask/core/event_log.h"
+#include "vornask/core/registry.h"
+#include "vornask/platform/files.h"
+
+#include "settings_file.h"
+
+namespace vornask {
+
+/// The values behind the `ORegistry` handles of one printer, in memory and, when it has one, in a file.
+class SettingsStore final : public OMutex {
+public:
+    SettingsStore() = default;
+    SettingsStore(std::string directory, const std::string& fileName);
+
+    template <class T>
+    std::optional<T> Get(std::string_view name) const {
+        const std::lock_guard lock(mutex_);
+        const SettingValue* value = Find(name);
+        const T* typed = value ? std::get_if<T>(value) : nullptr;
+        return typed ? std::optional(*typed) : std::nullopt;
+    }
+    void Set(std::string name, SettingValue value);
+
+    void Lock() override;
+    void Unlock(bool keepChanges) noexcept override;
+
+private:
+    const SettingValue* Find(std::string_view name) const;
+    void Reload();
+    void SetDamagedFileAside();
+    void Save();
+    void Report(std::string_view problem) const;
+
+    std::string directory_;
+    std::string path_;  ///< Empty for a store in memory.
+    OEventLog log_{kDriverEventLogName};
+
+    mutable std::recursive_mutex mutex_;
+    int depth_ = 0;
+    File fileLock_;
+    bool mayReplaceFile_ = false;  ///< The file is locked, and nothing in it would be lost.
+
+    // A value is looked up in this order.
+    Settings changed_;  ///< Set since the outermost `Lock`.
+    Settings unsaved_;  ///< Set before, and not in the file.
+    Settings saved_;
+};
+
+}  // namespace vornask

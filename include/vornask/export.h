@@ -1,0 +1,3 @@
+#pragma once
+
+#define VORNASK_EXPORT __attribute__((visibility("default")))
