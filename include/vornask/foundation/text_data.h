@@ -17,6 +17,8 @@ namespace vornask {
 /// Tenths of a degree in a quarter turn.
 inline constexpr int kQuarterTurn = 900;
 
+constexpr float RadiansOf(int tenthsOfDegree) { return static_cast<float>(tenthsOfDegree) / 10 * 0.017453292f; }
+
 /// One run of text as the application drew it, with the font that prints it. Positions and metrics are in dots.
 class VORNASK_EXPORT TextData : public SerializableData {
 public:

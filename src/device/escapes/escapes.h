@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "vornask/core/byte_view.h"
+#include "vornask/device/prtdev.h"
+
+namespace vornask {
+
+/// One request to the device. `in` is a null view, and `out` null, when the caller gave no such block.
+struct EscapeCall {
+    prtdev& device;
+    ByteView in;
+    void* out;
+
+    /// Writes the answer to a query when there is a block for it, and answers its size either way.
+    std::uint32_t Answer(std::string_view bytes) const {
+        if (out) bytes.copy(static_cast<char*>(out), bytes.size());
+        return static_cast<std::uint32_t>(bytes.size());
+    }
+};
+
+/// A row of the table of escapes.
+struct EscapeRow {
+    std::uint32_t code;
+    std::uint32_t (*run)(const EscapeCall& call);
+    /// Whether a block of known size holds all that the code reads, declared sizes and terminators included. Null for
+    /// a code that reads nothing.
+    bool (*isWhole)(ByteView in) = nullptr;
+    /// Null for a code that every model supports.
+    bool (*isSupported)(const PrinterModel& model) = nullptr;
+};
+
+/// Null for a code that is not handled.
+const EscapeRow* FindEscape(std::uint32_t code);
+
+/// The header of a block that begins with its own size. Fields beyond that size read as 0.
+template <class Header>
+Header SizedHeader(ByteView in) {
+    return in.Sub(0, in.ReadOrZero<std::uint16_t>()).template ReadOrZero<Header>();
+}
+
+/// The terminated text behind such a header.
+inline std::string_view DataAfterHeader(ByteView in) { return in.String(in.ReadOrZero<std::uint16_t>()).value_or(""); }
+
+/// What each escape does, named as its `EscapeCode` is. Each family has a file of its own.
+struct Escapes {
+    using Handler = std::uint32_t(const EscapeCall& call);
+
+    // drawing.cpp
+    static Handler DrawBarCode, Draw2DBarCode, DrawLine, DrawBox, DrawText, DrawMagStripe, DrawRFID,
+        DrawRFIDReadOrWrite, QueueTextOutModifier, PopTextOutModifier;
+
+    // job_control.cpp
+    static Handler MarkLabelApplication, SetOptimization, SetCopies, SuppressPageStart, SetEncoding,
+        SetTemplateInformation, SetSerializationParameters;
+};
+
+}  // namespace vornask

@@ -1,0 +1,39 @@
+#include "vornask/fields/field_collection.h"
+
+#include <algorithm>
+
+namespace vornask {
+
+void FieldCollection::Insert(int index, std::unique_ptr<prtfield> field) {
+    if (!field) return;
+    prtfield& added = **fields_.insert(fields_.begin() + index, std::move(field));
+    added.collection_ = this;
+    added.Phase(kPhaseAdded);
+}
+
+void FieldCollection::Delete(prtfield* field) {
+    if (std::erase_if(fields_, [=](const auto& listed) { return listed.get() == field; }) == 0) delete field;
+}
+
+void FieldCollection::ClearUnlocked() {
+    std::erase_if(fields_, [](const auto& field) { return !field->IsLocked(); });
+}
+
+void FieldCollection::GetFields(OPointerArray<prtfield*>& fields) const {
+    fields.SetSize(0);
+    for (const auto& field : fields_) fields.Push(field.get());
+}
+
+void FieldCollection::GetBounds(OTypedArray<ORect>& bounds) const {
+    for (const auto& field : fields_) bounds.Push(field->GetBounds());
+}
+
+void FieldCollection::Phase(int phase) const {
+    for (int index = 0; index < GetCount(); ++index) fields_[index]->Phase(phase);
+}
+
+void FieldCollection::UpdateCacheEngine(CacheEngineBase* engine) {
+    for (const auto& field : fields_) field->UpdateCacheEngine(engine);
+}
+
+}  // namespace vornask
