@@ -30,7 +30,7 @@ constexpr std::array<std::uint32_t, 18> kFamilies = {
     ISO7816,
     ISO18000_6A,
 };
-static_assert((kFamilies[kTagIndexISO15693] & ISO15693) && (kFamilies[kTagIndexEPCGen2] & RainEPC) &&
+static_assert((kFamilies[kTagIndexISO15693] & ISO15693) != 0 && (kFamilies[kTagIndexEPCGen2] & RainEPC) != 0 &&
               kFamilies[kTagIndexUHFJ] == UHFJ && kFamilies.size() == QDRFIDCapabilities().Entries.size());
 
 }  // namespace
