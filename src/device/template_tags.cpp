@@ -8,6 +8,14 @@
 namespace vornask {
 namespace {
 
+constexpr std::pair<std::u16string_view, std::u16string_view> kEntities[] = {
+    {u"&quot;", u"\""}, {u"&lt;", u"<"}, {u"&gt;", u">"}, {u"&amp;", u"&"}, {u"&#0;", u""}};
+
+bool EndsInEntity(std::u16string_view text) {
+    return std::any_of(std::begin(kEntities), std::end(kEntities),
+                       [&](const auto& entity) { return text.ends_with(entity.first); });
+}
+
 OString ValueTagNamed(std::string_view tag) { return OString::Raw(kSectionSign + std::string(tag)); }
 
 /// Empty when the record does not hold what its fields say.
@@ -28,7 +36,7 @@ OStringArray SplitOutsideQuotes(const OString& text) {
             if (character == openQuote) openQuote = 0;
         } else if (character == u'"' || character == u'\'') {
             openQuote = character;
-        } else if (character == u';') {
+        } else if (character == u';' && !EndsInEntity(std::u16string_view(text.Wide()).substr(0, at + 1))) {
             items.Add(text.Mid(start, at - start));
             start = at + 1;
         }
@@ -38,8 +46,6 @@ OStringArray SplitOutsideQuotes(const OString& text) {
 }
 
 OString Unquoted(OString value) {
-    constexpr std::pair<const char*, const char*> kEntities[] = {
-        {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}, {"&#0;", ""}};
     value.Trim(u" '\"");
     for (const auto& [entity, character] : kEntities) value.Replace(entity, character);
     return value;
