@@ -5,6 +5,7 @@
 
 #include "vornask/device/driver_layer.h"
 #include "vornask/device/prtdev.h"
+#include "vornask/templates/processor.h"
 
 namespace vornask {
 namespace {
@@ -55,6 +56,7 @@ void prtdev::StartDocW() {
     job.inDocument = true;
     BeginJobOutput();
 
+    if (state_.processor) state_.processor->Reset();
     if (job.mediaHandlingSuppression != 0 || IsTemplateFile()) SaveConfiguration();
     FlushPassthroughBuffer();
     if (job.rawPassthrough) return;

@@ -6,6 +6,7 @@
 #include "vornask/core/color_settings.h"
 #include "vornask/device/driver_layer.h"
 #include "vornask/device/spooler_interface_gdi.h"
+#include "vornask/templates/processor.h"
 
 namespace vornask {
 
@@ -20,6 +21,10 @@ prtdev::~prtdev() { SetPrtStream(nullptr); }
 
 void prtdev::Destroy(prtdev** device) {
     if (device && *device) std::exchange(*device, nullptr)->Release();
+}
+
+void prtdev::SetPctProcessor(std::unique_ptr<PrinterCodeTemplateProcessor> processor) {
+    state_.processor = std::move(processor);
 }
 
 void prtdev::SetPrtStream(prtstream* stream) {

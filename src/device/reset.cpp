@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "vornask/device/prtdev.h"
+#include "vornask/templates/processor.h"
 
 namespace vornask {
 

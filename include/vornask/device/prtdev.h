@@ -29,6 +29,7 @@ class FontManager;
 class FontMetrics;
 class Path;
 class Path_Image;
+class PrinterCodeTemplateProcessor;
 class SBITMAP;
 class SpoolerInterface_GDI;
 
@@ -383,6 +384,10 @@ public:
 
     // ---- Printer-code templates ------------------------------------------------------------------------------------
 
+    /// The module's processor, if it has one. The device resets it for each document, and destroys it with itself.
+    void SetPctProcessor(std::unique_ptr<PrinterCodeTemplateProcessor> processor);
+    PrinterCodeTemplateProcessor* GetPctProcessor() const { return state_.processor.get(); }
+
     /// Whether the job is a template, which has sections and value tags.
     bool IsTemplateFile() const { return HasOptimization(Optimization::TemplateFile) && state_.records.templateInfo; }
     bool IsPromptedFile() const { return IsTemplateFile() && state_.records.templateInfo->Prompted == 1; }
@@ -526,6 +531,7 @@ private:
         Passthrough passthrough;
         std::array<std::unique_ptr<FieldCollection>, 2> fields;
         std::optional<PrtConfigDependencies> dependencies;
+        std::unique_ptr<PrinterCodeTemplateProcessor> processor;
         OString documentName;
         bool halftoneAllowed = true;
         std::uint32_t brushCounter = 0;
