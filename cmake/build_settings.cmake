@@ -25,12 +25,16 @@ if(VORNASK_SANITIZERS)
     add_link_options(-fsanitize=${VORNASK_SANITIZERS})
 endif()
 
-# One of the three shared libraries, known to its users as vornask::<name>.
+# One of the three shared libraries, known to its users as vornask::<name>, with all the headers of include_dir.
 function(vornask_add_library name file_name include_dir)
     add_library(vornask_${name} SHARED ${ARGN})
     add_library(vornask::${name} ALIAS vornask_${name})
     set_target_properties(vornask_${name} PROPERTIES OUTPUT_NAME ${file_name} EXPORT_NAME ${name}
-                          VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+                          VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR} INSTALL_RPATH $ORIGIN
+                          VERIFY_INTERFACE_HEADER_SETS ON)
     target_compile_features(vornask_${name} PUBLIC cxx_std_20)
-    target_include_directories(vornask_${name} PUBLIC $<BUILD_INTERFACE:${include_dir}>)
+
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${include_dir}/*.h)
+    target_sources(vornask_${name} PUBLIC FILE_SET HEADERS BASE_DIRS ${include_dir} FILES ${headers})
+    install(TARGETS vornask_${name} EXPORT Vornask FILE_SET HEADERS INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 endfunction()
