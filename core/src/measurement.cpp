@@ -57,7 +57,8 @@ OString Measurement::Text(const OString& step) const {
     const Unit unit = UnitIn(step.Narrow(), kMillimeter);
     const double size = LeadingNumber(step.Narrow());
     const double exact = microns_ / unit.microns;
-    const double value = size > 0 ? std::round(exact / size) * size : exact;
+    const double stepped = size > 0 ? std::round(exact / size) * size : exact;
+    const double value = stepped == 0 ? 0 : stepped;  // Rounding can leave a zero with a sign.
 
     char digits[32];
     const auto written = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed,

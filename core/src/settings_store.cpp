@@ -31,7 +31,8 @@ const SettingValue* SettingsStore::Find(std::string_view name) const {
 void SettingsStore::Set(std::string name, SettingValue value) {
     const OAutoLock lock(*this);
     const SettingValue* old = Find(name);
-    if (!old || *old != value) changed_.insert_or_assign(std::move(name), std::move(value));
+    // The same value again is no change, unless the file still lacks something.
+    if (!old || *old != value || !unsaved_.empty()) changed_.insert_or_assign(std::move(name), std::move(value));
 }
 
 void SettingsStore::Lock() {

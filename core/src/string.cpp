@@ -173,8 +173,10 @@ int OString::CompareNoCase(const OString& other) const {
 
 void OStringArray::Split(const OString& text, const OString& separator) {
     std::vector<OString> pieces;
+    // In the text, the separator may take another number of characters than it has itself.
+    const int separatorLength = static_cast<int>(text.CharactersOf(separator).size());
     int start = 0;
-    for (int end = 0; (end = text.Find(separator, start)) >= 0; start = end + separator.GetLength()) {
+    for (int end = 0; (end = text.Find(separator, start)) >= 0; start = end + separatorLength) {
         pieces.push_back(text.Mid(start, end - start));
     }
     if (!text.IsEmpty()) pieces.push_back(text.Mid(start));

@@ -103,6 +103,8 @@ public:
     friend bool operator==(const OString& left, const OString& right) { return left.wide_ == right.wide_; }
 
 private:
+    friend class OStringArray;
+
     static constexpr std::u16string_view kBlanks = u" \t\r\n";
 
     bool TakesBytesOf(const OString& other) const;

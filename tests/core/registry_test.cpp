@@ -1,0 +1,161 @@
+#include "vornask/core/registry.h"
+
+#include <filesystem>
+#include <numeric>
+#include <stdexcept>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "vornask/core/printer_info.h"
+#include "vornask/platform/faults.h"
+#include "vornask/platform/files.h"
+
+#include "support/system.h"
+
+namespace vornask {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Registry : public testing::Test {
+protected:
+    /// A store of its own on the printer's file, as another process would have.
+    PrinterRegistry Open(const OString& name = "P") const {
+        return PrinterInfo({.name = name, .settingsDirectory = dir / "state"}).GetRegistry();
+    }
+
+    static void CountUp(PrinterRegistry registry, int times) {
+        for (int i = 0; i < times; ++i) {
+            const OAutoLock lock(registry.GetMutex());
+            registry.SetDWORD("count", registry.GetDWORD("count") + 1);
+        }
+    }
+
+    test::TempDir dir;
+    const std::string file = dir / "state/P.settings";
+    test::LoggedErrors errors;
+};
+
+TEST_F(Registry, ValuesOfEveryTypeAndContentComeBackFromTheFile) {
+    std::string bytes(256, '\0');
+    std::iota(bytes.begin(), bytes.end(), '\0');
+    const OStringArray list = {"", "a,b", u"日本", ""};
+    PrinterRegistry writer = Open();
+    writer.SetDWORD("a=b\n%", UINT32_MAX);
+    writer.SetString("text", OString::Raw(bytes));
+    writer.SetMultiString("list", list);
+    writer.SetBinary("bytes", bytes);
+    writer.SetView(1);
+    writer.SetDWORD("text", 5);
+
+    const PrinterRegistry reader = Open();
+    std::filesystem::remove(file);  // Reads need it no more.
+    EXPECT_EQ(reader.GetDWORD("a=b\n%"), UINT32_MAX);
+    EXPECT_EQ(reader.GetString("text").Narrow(), bytes);
+    EXPECT_EQ(reader.GetMultiString("list"), list);
+    EXPECT_EQ(reader.GetBinary("bytes"), bytes);
+    EXPECT_EQ(reader.GetDWORD("text", 9), 9u);
+    EXPECT_THAT(errors.texts, IsEmpty());
+}
+
+TEST_F(Registry, APrintersNameCannotLeadOutOfTheDirectory) {
+    Open("../out").SetDWORD("a", 1);
+    EXPECT_EQ(Open("../out").GetDWORD("a"), 1u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST_F(Registry, ASaveKeepsWhatAnotherSavedMeanwhile) {
+    PrinterRegistry first = Open();
+    PrinterRegistry second = Open();
+    first.SetDWORD("a", 1);
+    second.SetDWORD("b", 2);
+    first.SetDWORD("c", 3);
+    const PrinterRegistry reader = Open();
+    EXPECT_THAT((std::array{reader.GetInt("a"), reader.GetInt("b"), reader.GetInt("c")}), ElementsAre(1, 2, 3));
+}
+
+TEST_F(Registry, TheMutexHoldsAcrossProcessesAndThreads) {
+    const PrinterRegistry registry = Open();
+    const pid_t child = fork();
+    if (child == 0) {
+        CountUp(registry, 30);
+        _exit(0);
+    }
+    std::thread other(CountUp, registry, 30);
+    CountUp(registry, 30);
+    other.join();
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    EXPECT_EQ(Open().GetDWORD("count"), 90u);
+}
+
+TEST_F(Registry, AnExceptionUndoesTheChangesUnderTheMutex) {
+    PrinterRegistry registry = Open();
+    const auto interrupted = [&] {
+        const OAutoLock lock(registry.GetMutex());
+        registry.SetDWORD("half", 1);
+        throw std::runtime_error("interrupted");
+    };
+    EXPECT_THROW(interrupted(), std::runtime_error);
+    EXPECT_EQ(registry.GetDWORD("half") + Open().GetDWORD("half"), 0u);
+}
+
+TEST_F(Registry, ADamagedFileIsSetAsideAndReadsAsDefaults) {
+    Open().SetDWORD("a", 1);
+    const std::string sound = test::ReadFile(file);
+    std::vector<std::string> damaged = {sound + "x"};
+    for (std::size_t size = 0; size < sound.size(); ++size) damaged.push_back(sound.substr(0, size));
+    for (const char* line : {"b=number 4294967296", "b=number -1", "b=text %4", "b=list x", "b=colour 1", "b"}) {
+        damaged.push_back(std::string(sound).insert(sound.find("a="), line + std::string("\n")));
+    }
+
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        test::WriteFile(file, damaged[i]);
+        EXPECT_EQ(Open().GetDWORD("a", 7), 7u) << damaged[i];
+        const std::string aside = file + (i == 0 ? ".damaged" : ".damaged-" + std::to_string(i + 1));
+        EXPECT_EQ(File::ReadAll(aside), damaged[i]);
+    }
+    EXPECT_EQ(errors.texts.size(), damaged.size());
+}
+
+TEST_F(Registry, ADamagedFileThatCannotBeSetAsideIsNotOverwritten) {
+    PrinterRegistry registry = Open();
+    test::WriteFile(file, "damaged");
+    int renames = 0;
+    const ScopedFaults faults([&](SystemCall call, std::size_t bytes) {
+        return call == SystemCall::FileRename && renames++ == 0 ? std::nullopt : std::optional(bytes);
+    });
+    registry.SetDWORD("a", 1);
+    EXPECT_EQ(test::ReadFile(file), "damaged");
+}
+
+TEST_F(Registry, ASaveThatFailsAtAnyStepIsLoggedAndMadeUpFor) {
+    PrinterRegistry registry = Open();
+    for (std::uint32_t failing = 0;; ++failing) {
+        errors.texts.clear();
+        std::uint32_t calls = 0;
+        {
+            const ScopedFaults faults([&](SystemCall, std::size_t) {
+                return calls++ == failing ? std::nullopt : std::optional<std::size_t>(10);
+            });
+            registry.SetDWORD("value", failing + 1);
+        }
+        if (calls <= failing) {
+            EXPECT_GT(failing, 4u);
+            break;
+        }
+        EXPECT_THAT(errors.texts, ElementsAre(HasSubstr("could not be saved")));
+        EXPECT_EQ(Open().GetDWORD("value"), failing);
+        EXPECT_EQ(registry.GetDWORD("value"), failing + 1);
+
+        registry.SetDWORD("value", failing + 1);
+        ASSERT_EQ(Open().GetDWORD("value"), failing + 1);
+    }
+}
+
+}  // namespace
+}  // namespace vornask
