@@ -5,6 +5,7 @@
 namespace vornask {
 
 using MathUtility::MulDivS;
+using MathUtility::Saturate;
 
 void TextData::ScaleByFactor(int pointSize) {
     const Metrics old = metrics_;
@@ -19,7 +20,7 @@ void TextData::ScaleByFactor(int pointSize) {
 }
 
 void TextData::GetRecommendedUnderline(QDLineData& line) const {
-    _GetRecommendedLine(line, metrics_.ascent + metrics_.descent / 2);
+    _GetRecommendedLine(line, Saturate(std::int64_t{metrics_.ascent} + metrics_.descent / 2));
 }
 
 void TextData::GetRecommendedStrikeout(QDLineData& line) const {
@@ -33,7 +34,9 @@ void TextData::_GetRecommendedLine(QDLineData& line, int offset) const {
             .Color = GetTextColor()};
     if (absoluteRotation_ < 0 || absoluteRotation_ > 3) return;
 
-    const OPoint fromOrigin[] = {{0, offset}, {offset, -width_}, {-width_, -offset}, {-offset, 0}};
+    const std::int64_t down = offset;
+    const std::int64_t length = width_;
+    const struct { std::int64_t x, y; } fromOrigin[] = {{0, down}, {down, -length}, {-length, -down}, {-down, 0}};
     line.X = static_cast<std::int16_t>(absoluteOrigin_.x + fromOrigin[absoluteRotation_].x);
     line.Y = static_cast<std::int16_t>(absoluteOrigin_.y + fromOrigin[absoluteRotation_].y);
     line.Vertical = absoluteRotation_ % 2 != 0;
@@ -45,14 +48,14 @@ int TextData::OriginalHeight() const {
 }
 
 bool TextData::InUnderlineZone(const ORect& rect) const {
-    const int inside = OriginalHeight() / 3;
-    const int outside = OriginalHeight() / 6;
+    const std::int64_t inside = OriginalHeight() / 3;
+    const std::int64_t outside = OriginalHeight() / 6;
     const auto [left, top, right, bottom] = originalBounds_;
     switch (originalRotation_) {
-        case 0: return InBand({left, bottom - inside, right, bottom + outside}, rect);
-        case 1: return InBand({right - inside, top, right + outside, bottom}, rect);
-        case 2: return InBand({left, top - outside, right, top + inside}, rect);
-        case 3: return InBand({left - outside, top, left + inside, bottom}, rect);
+        case 0: return InBand({left, Saturate(bottom - inside), right, Saturate(bottom + outside)}, rect);
+        case 1: return InBand({Saturate(right - inside), top, Saturate(right + outside), bottom}, rect);
+        case 2: return InBand({left, Saturate(top - outside), right, Saturate(top + inside)}, rect);
+        case 3: return InBand({Saturate(left - outside), top, Saturate(left + inside), bottom}, rect);
         default: return InBand(originalBounds_, rect);
     }
 }

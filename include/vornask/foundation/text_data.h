@@ -36,7 +36,7 @@ public:
     void SetRotationAngle(int tenths) { rotationAngle_ = static_cast<std::uint16_t>(tenths); }
     /// The nearest quarter turn, 0 to 3.
     int GetRotation() const { return (rotationAngle_ + kQuarterTurn / 2) / kQuarterTurn % 4; }
-    void SetRotation(int quarterTurns) { rotationAngle_ = static_cast<std::uint16_t>(quarterTurns * kQuarterTurn); }
+    void SetRotation(int quarterTurns) { SetRotationAngle(static_cast<std::uint16_t>(quarterTurns) * kQuarterTurn); }
     /// The run as the application drew it, by which its underline and strike-out are recognised.
     void SetOriginalRotation(int quarterTurns) { originalRotation_ = quarterTurns; }
     void SetOriginalBounds(const ORect& bounds) { originalBounds_ = bounds; }
@@ -51,7 +51,7 @@ public:
     int GetAscent() const { return metrics_.ascent; }
     int GetDescent() const { return metrics_.descent; }
     int GetLeading() const { return metrics_.leading; }
-    int GetCellHeight() const { return metrics_.height - metrics_.leading; }
+    int GetCellHeight() const { return MathUtility::Saturate(std::int64_t{metrics_.height} - metrics_.leading); }
     int GetAvgCharWidth() const { return metrics_.avgCharWidth; }
     int GetMaxCharWidth() const { return metrics_.maxCharWidth; }
     int GetPointSize() const { return static_cast<int>((std::int64_t{metrics_.pointSize} + 128) / 256); }
