@@ -33,7 +33,8 @@ void FieldCollection::Phase(int phase) const {
 }
 
 void FieldCollection::UpdateCacheEngine(CacheEngineBase* engine) {
-    for (const auto& field : fields_) field->UpdateCacheEngine(engine);
+    // By index, as a field may append others.
+    for (int index = 0, count = GetCount(); index < count; ++index) fields_[index]->UpdateCacheEngine(engine);
 }
 
 }  // namespace vornask
