@@ -1,0 +1,163 @@
+#include "vornask/graphics/image_pcx.h"
+
+#include <algorithm>
+#include <bit>
+#include <new>
+
+#include "vornask/core/byte_view.h"
+#include "vornask/core/crc32.h"
+#include "vornask/core/file.h"
+
+#include "graphics/bit_row.h"
+
+namespace vornask {
+namespace {
+
+constexpr unsigned char kRunMark = 0xC0;
+constexpr int kLongestRun = 63;
+constexpr unsigned char kWhite = 0xFF;
+
+constexpr int kMaxBytesPerLine = 0x1FFE;
+constexpr int kMaxWidth = kMaxBytesPerLine * 8;
+constexpr int kMaxHeight = UINT16_MAX + 1;
+
+/// Where the bytes that equal the one at `start` end.
+int EndOfRun(const unsigned char* row, int start, int size) {
+    constexpr int kWordSize = sizeof(Word);
+    const Word repeated = InEveryByte(row[start]);
+    int end = start + 1;
+    for (; end + kWordSize <= size; end += kWordSize) {
+        const Word difference = LoadWord(row + end) ^ repeated;
+        if (difference != 0) return end + std::countl_zero(difference) / 8;
+    }
+    while (end < size && row[end] == row[start]) ++end;
+    return end;
+}
+
+}  // namespace
+
+void ImagePCX::SetDimensions(int width, int height) {
+    const auto pixels = static_cast<std::uint16_t>(width);
+    header_.Xmax = static_cast<std::uint16_t>(pixels - 1);
+    header_.Ymax = static_cast<std::uint16_t>(static_cast<std::uint16_t>(height) - 1);
+    header_.BytesPerLine = (pixels + 15) / 8 & kMaxBytesPerLine;
+    rowByteWidth_ = (pixels + 7) / 8;
+}
+
+void ImagePCX::ForceEvenWidth() { header_.Xmax = static_cast<std::uint16_t>(header_.BytesPerLine * 8 - 1); }
+
+void ImagePCX::SetDepth(int depth) { header_.Planes = header_.BitsPerPixel = static_cast<std::uint8_t>(depth); }
+
+void ImagePCX::SizeFor(const SBITMAP& bitmap) {
+    SetDepth(1);
+    SetDimensions(bitmap.GetProcessedWidth(), bitmap.GetProcessedHeight());
+    // A bitmap that was moved to a byte boundary can be wider than its rows.
+    rowByteWidth_ = std::min(rowByteWidth_, bitmap.GetProcessedByteWidth());
+}
+
+std::uint16_t ImagePCX::encput(unsigned char value, unsigned char count, unsigned char* out) {
+    // Text makes this choice unpredictable, so there is no branch on it: a bare value overwrites the count.
+    const int counted = int{count != 1} | int{value >= kRunMark};
+    if (out) {
+        out[0] = kRunMark | count;
+        out[counted] = value;
+    }
+    return static_cast<std::uint16_t>(1 + counted);
+}
+
+std::uint16_t ImagePCX::encLine(const unsigned char* row, unsigned char* out) const {
+    int size = 0;
+    const auto put = [&](unsigned char value, int count) {
+        for (; count > 0; count -= kLongestRun) {
+            size += encput(value, static_cast<unsigned char>(std::min(count, kLongestRun)), out ? out + size : nullptr);
+        }
+    };
+
+    const int lineSize = header_.BytesPerLine;
+    const int rowSize = std::min(rowByteWidth_, lineSize);
+    int done = 0;
+    while (done < rowSize) {
+        const auto value = static_cast<unsigned char>(~row[done]);
+        const int end = EndOfRun(row, done, rowSize);
+        // White at the end of the row makes one run with the white that fills the line.
+        if (end == rowSize && value == kWhite) break;
+        put(value, end - done);
+        done = end;
+    }
+    put(kWhite, lineSize - done);
+    return static_cast<std::uint16_t>(size);
+}
+
+bool ImagePCX::Convert(SBITMAP& bitmap) {
+    if (!bitmap.Process() || bitmap.GetProcessedWidth() > kMaxWidth || bitmap.GetProcessedHeight() > kMaxHeight) {
+        return false;
+    }
+    ImagePCX converted;
+    converted.trims_ = bitmap.GetProcessedTrims();
+    converted.SizeFor(bitmap);
+    try {
+        converted.EncodeRows(bitmap);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    *this = std::move(converted);
+    return true;
+}
+
+void ImagePCX::EncodeRows(const SBITMAP& bitmap) {
+    std::vector<unsigned char> line(std::size_t{2} * header_.BytesPerLine);
+    std::uint16_t size = 0;
+    const unsigned char* above = nullptr;
+    rowEnds_.reserve(bitmap.GetProcessedHeight());
+    for (std::int32_t y = 0; y < bitmap.GetProcessedHeight(); ++y) {
+        // A row that repeats the one above is still in `line`.
+        const unsigned char* row = bitmap.ProcessedScanline(y, 0);
+        if (!above || !std::equal(row, row + rowByteWidth_, above)) size = encLine(row, line.data());
+        encoded_.insert(encoded_.end(), line.begin(), line.begin() + size);
+        rowEnds_.push_back(static_cast<std::uint32_t>(encoded_.size()));
+        above = row;
+    }
+}
+
+std::int32_t ImagePCX::CalculateTotalEncodedSize(const SBITMAP& bitmap) {
+    SizeFor(bitmap);
+    std::int64_t size = sizeof(PcxHeader);
+    for (std::int32_t y = 0; y < bitmap.GetProcessedHeight(); ++y) size += encLine(bitmap.ProcessedScanline(y, 0));
+    return MathUtility::Saturate(size);
+}
+
+ImagePCX::Segment ImagePCX::GetSegment(std::uint16_t first, std::uint16_t last) const {
+    Segment segment{header_};
+    const int lastRow = std::min<int>(last, GetRowCount() - 1);
+    if (first > lastRow) return segment;
+    const std::uint32_t start = first == 0 ? 0 : rowEnds_[first - 1];
+    segment.header.Ymax = static_cast<std::uint16_t>(lastRow - first);
+    segment.rows = {reinterpret_cast<const char*>(encoded_.data()) + start, rowEnds_[lastRow] - start};
+    return segment;
+}
+
+std::int32_t ImagePCX::GetSegmentSize(std::uint16_t first, std::uint16_t last) const {
+    return static_cast<std::int32_t>(sizeof(PcxHeader) + GetSegment(first, last).rows.size());
+}
+
+std::uint32_t ImagePCX::GetChecksum() const {
+    CRC32_Calculator checksum;
+    checksum.CRC32(encoded_.data(), encoded_.size());
+    return checksum.GetValue();
+}
+
+void ImagePCX::output_segment(prtstream& stream, std::uint16_t first, std::uint16_t last) const {
+    const Segment segment = GetSegment(first, last);
+    if (!segment.rows.empty()) stream << BytesOf(segment.header) << segment.rows;
+}
+
+bool ImagePCX::WriteToFile(const OString& path) const {
+    const Segment whole = GetSegment(0, UINT16_MAX);
+    if (whole.rows.empty()) return false;
+    OFile file(path, OFile::kCreateAndWrite);
+    file.Write(BytesOf(whole.header));
+    file.Write(whole.rows);
+    return file.Close();
+}
+
+}  // namespace vornask

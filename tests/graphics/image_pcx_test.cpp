@@ -1,0 +1,103 @@
+#include "vornask/graphics/image_pcx.h"
+
+#include "vornask/core/crc32.h"
+
+#include "graphics/pictures.h"
+
+namespace vornask::test {
+namespace {
+
+using namespace std::string_literals;
+
+std::string Segment(const ImagePCX& image, std::uint16_t first, std::uint16_t last) {
+    prtstream stream;
+    stream.BeginCapture();
+    image.output_segment(stream, first, last);
+    return {stream.GetCachedBuffer(), stream.GetCachedSize()};
+}
+
+Picture DecodePcx(const std::string& bytes) {
+    const TempDir folder;
+    WriteFile(folder / "image.pcx", bytes);
+    return InkOf(Decode("pcxtoppm", folder / "image.pcx"));
+}
+
+TEST(ImagePcx, EncodesRuns) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xFF\xFF\xFF\xFF", "\xC4\xFF"},
+        {"\x12\x34", "\x12\x34"},
+        {"\xC5\xBF", "\xC1\xC5\xBF"},
+        {std::string(70, '\x11'), "\xFF\x11\xC7\x11"},
+        {std::string(64, '\x11'), "\xFF\x11\x11"},
+        {std::string(126, '\0'), "\xFF\0\xFF\0"s},
+        {"\x01\x02\x03", "\x01\x02\x03\xC1\xFF"},
+        {"\x01\xFF\xFF", "\x01\xC3\xFF"},
+    };
+    for (const auto& [row, encoded] : cases) {
+        SBITMAP bitmap;
+        bitmap.SetDimensions(static_cast<int>(row.size()) * 8, 1, 1);
+        std::copy(row.begin(), row.end(), bitmap.Scanline(0, 0));
+        ImagePCX image;
+        ASSERT_TRUE(image.Convert(bitmap));
+        EXPECT_EQ(Segment(image, 0, 0).substr(128), encoded);
+        EXPECT_EQ(image.GetChecksum(), CRC32(encoded.data(), encoded.size()));
+        EXPECT_EQ(ImagePCX().CalculateTotalEncodedSize(bitmap), 128 + std::ssize(encoded));
+    }
+}
+
+TEST(ImagePcx, WritesItsHeader) {
+    SBITMAP bitmap;
+    bitmap.SetDimensions(17, 3, 1);
+    ImagePCX image;
+    image.Convert(bitmap);
+    std::string header = "\x0A\x05\x01\x01\0\0\0\0\x10\0\x02\0\x2C\x01\x2C\x01\0\0\0\xFF\xFF\xFF"s;
+    header.resize(65);
+    header.append("\x01\x04\0\x01"s).resize(128);
+    EXPECT_EQ(Segment(image, 0, 2).substr(0, 128), header);
+    image.ForceEvenWidth();
+    EXPECT_EQ(image.GetHeader().Xmax, 31);
+}
+
+TEST(ImagePcx, BandsAreImagesAndLeaveTheWholeAlone) {
+    const Picture picture = Framed(Noise(131, 14), {0, 600, 3, 3});
+    SBITMAP bitmap;
+    ImagePCX image;
+    for (const Picture& converted : {Noise(9, 30), picture}) {
+        Fill(bitmap, {converted});
+        ASSERT_TRUE(image.Convert(bitmap));
+    }
+    EXPECT_EQ(DecodePcx(Segment(image, 5, 9)), Picture(picture.begin() + 5, picture.begin() + 10));
+    EXPECT_EQ(DecodePcx(Segment(image, 15, 99)), Picture(picture.begin() + 15, picture.end()));
+    EXPECT_EQ(image.GetSegmentSize(15, 99), std::ssize(Segment(image, 15, 99)));
+    EXPECT_EQ(image.GetSegmentSize(5, 4), 128);
+    EXPECT_EQ(Segment(image, 20, 25), "");
+
+    const TempDir folder;
+    ASSERT_TRUE(image.WriteToFile(folder / "whole.pcx"));
+    const std::string whole = ReadFile(folder / "whole.pcx");
+    EXPECT_EQ(DecodePcx(whole), picture);
+    EXPECT_EQ(image.GetSize(), std::ssize(whole));
+    EXPECT_FALSE(image.WriteToFile(folder / "missing/whole.pcx"));
+}
+
+TEST(ImagePcx, BytesThatAnAlignedRowLacksAreWhite) {
+    const Picture picture = Framed(Noise(10, 3), {.right = 6});
+    SBITMAP bitmap;
+    Fill(bitmap, {picture});
+    bitmap.Process();
+    bitmap.AlignX_ByteBoundary(5);
+    ImagePCX image;
+    image.Convert(bitmap);
+    EXPECT_EQ(DecodePcx(Segment(image, 0, 2)), Framed(picture, {.left = 5}));
+}
+
+TEST(ImagePcx, RefusesWhatItsHeaderCannotDescribe) {
+    SBITMAP bitmap;
+    bitmap.SetDimensions(65521, 1, 1);
+    ImagePCX image;
+    EXPECT_FALSE(image.Convert(bitmap));
+    EXPECT_EQ(image.GetSize(), 128);
+}
+
+}  // namespace
+}  // namespace vornask::test
