@@ -40,12 +40,8 @@ std::make_unsigned_t<Char> Take(std::basic_string_view<Char>& text) {
 
 constexpr char32_t kFirstSupplementary = 0x10000;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
-constexpr char32_t kHighSurrogates = 0xD800;
-constexpr char32_t kLowSurrogates = 0xDC00;
 constexpr char32_t kSurrogateBits = 0x3FF;
 
-constexpr bool IsHighSurrogate(char32_t unit) { return (unit & ~kSurrogateBits) == kHighSurrogates; }
-constexpr bool IsLowSurrogate(char32_t unit) { return (unit & ~kSurrogateBits) == kLowSurrogates; }
 constexpr bool IsSurrogate(char32_t unit) { return IsHighSurrogate(unit) || IsLowSurrogate(unit); }
 
 char32_t TakeUtf16(std::u16string_view& text) {

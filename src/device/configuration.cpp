@@ -26,6 +26,12 @@ void prtdev::SetOptimization(std::int32_t flags) {
     job.optimizationSet = true;
     job.optimization = flags;
     if (IsDoubleSidedPrintingMode()) job.optimization &= ~_UnsupportedOptimizationsInDuplexMode;
+
+    if (IsTemplateFile()) {
+        OString encoding;
+        GetPCTMetadata("encoding", encoding);
+        codePageMapper_.SetPrintSystemEncoding(encoding);
+    }
 }
 
 bool prtdev::IsFormatCaching() const {

@@ -44,7 +44,7 @@ OString DriverCommand::GetArgument(int index, const OString& fallback) const {
 OString DriverCommand::GetNamedArgument(const OString& name) const {
     const OString prefix = name + "=";
     for (const OString& argument : arguments_) {
-        if (argument.Left(prefix.GetLength()).CompareNoCase(prefix) == 0) return argument.Mid(prefix.GetLength());
+        if (argument.StartsWithNoCase(prefix)) return argument.Mid(prefix.GetLength());
     }
     return {};
 }

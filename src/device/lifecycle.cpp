@@ -33,6 +33,7 @@ void prtdev::InitDoc() {
     if (state_.job.output == Output::Failed) stream_->clear();
     state_.job.output = Output::Sound;
 
+    codePageMapper_.RefreshEncodingSettings();
     state_.job.monitorTagging = state_.job.monitorTagging && model_->GetPrinterInfo().IsBidirectionalEnabled();
     state_.job.inDocument = false;
     state_.document = {};

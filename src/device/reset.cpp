@@ -16,6 +16,8 @@ void prtdev::ResetDCW(prtdev* target, prtdev* source) {
     source->stream_->flush();
     target->stream_->SetJobMonitorTagging(source->stream_->IsJobMonitorTagging());
 
+    target->codePageMapper_ = source->codePageMapper_;
+    target->codePageMapper_.SetModel(target->model_);
     target->UpdateMediaProperties();
     target->ReloadCardCoverageSettings();
     ReloadDocumentManagers();

@@ -18,6 +18,7 @@
 #include "vornask/device/job_records.h"
 #include "vornask/export.h"
 #include "vornask/fields/field_collection.h"
+#include "vornask/fonts/code_page_mapper.h"
 #include "vornask/foundation/label_data.h"
 #include "vornask/foundation/text_data.h"
 
@@ -259,6 +260,11 @@ public:
     bool IsPageEmptyBackSide() const { return Fields(kBackSide).IsEmpty(); }
     /// What the fields of the current side cover together; null when they cover nothing.
     ORect GetPageContentBounds() const;
+
+    // ---- Fonts
+    // ---------------------------------------------------------------------------------------------------------
+
+    CodePageMapper* GetCodePageMapper() { return &codePageMapper_; }
 
     // ---- The page --------------------------------------------------------------------------------------------------
 
@@ -571,6 +577,7 @@ private:
     bool inModuleEndDoc_ = false;
 
     StockMetrics stock_;
+    CodePageMapper codePageMapper_{model_};
     Palette palette_;
     std::uint32_t colorMode_ = 0;
     RibbonSettings ribbon_;

@@ -40,6 +40,9 @@ constexpr EscapeRow kEscapes[] = {
     {Code::QueueTextOutModifier, E::QueueTextOutModifier, Holds<QDTextOutModifier>},
     {Code::PopTextOutModifier, E::PopTextOutModifier},
 
+    // Fonts and encodings.
+    {Code::GetEncodingInformation, E::GetEncodingInformation, [](ByteView in) { return in.String().has_value(); }},
+
     // Job control.
     {Code::MarkLabelApplication, E::MarkLabelApplication},
     {Code::SetOptimization, E::SetOptimization, Holds<std::uint16_t>},

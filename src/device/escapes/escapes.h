@@ -52,6 +52,9 @@ struct Escapes {
     static Handler DrawBarCode, Draw2DBarCode, DrawLine, DrawBox, DrawText, DrawMagStripe, DrawRFID,
         DrawRFIDReadOrWrite, QueueTextOutModifier, PopTextOutModifier;
 
+    // encodings.cpp
+    static Handler GetEncodingInformation;
+
     // job_control.cpp
     static Handler MarkLabelApplication, SetOptimization, SetCopies, SuppressPageStart, SetEncoding,
         SetTemplateInformation, SetSerializationParameters;

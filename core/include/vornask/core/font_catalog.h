@@ -31,6 +31,7 @@ struct EncodingDescription {
     OStringArray classes;  ///< The encoding classes of the fonts that can use it.
     OString select;        ///< The printer command that selects it.
     OString mapping;       ///< The code page behind it, when its name is not that of a code page.
+    std::u16string table;  ///< The character of each byte, for an encoding that is the printer's own.
 };
 
 /// A font that applications are told to start with.

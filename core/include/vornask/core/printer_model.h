@@ -138,6 +138,7 @@ public:
     OString GetEncodingClasses(const OString& encoding) const;
     OString GetCodePageSelect(const OString& encoding) const;
     OString GetCodePageMapping(const OString& encoding) const;
+    const std::u16string& GetEncodingTable(const OString& encoding) const { return FindEncoding(encoding).table; }
 
     // The framework's records.
     const QDCapabilitiesData* GetQDM() const { return &described_.capabilities; }

@@ -100,6 +100,7 @@ public:
     int Compare(const OString& other) const { return wide_.compare(other.wide_); }
     /// The same, with ASCII letters of either case counting as equal.
     int CompareNoCase(const OString& other) const;
+    bool StartsWithNoCase(const OString& prefix) const { return Left(prefix.GetLength()).CompareNoCase(prefix) == 0; }
     friend bool operator==(const OString& left, const OString& right) { return left.wide_ == right.wide_; }
 
 private:

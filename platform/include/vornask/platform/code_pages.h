@@ -14,6 +14,12 @@ enum : std::uint32_t { CP_ACP = 0, CP_UTF8 = 65001 };
 /// Refuses look-alikes: a character that the code page lacks always becomes the default character.
 inline constexpr std::uint32_t WC_NO_BEST_FIT_CHARS = 0x400;
 
+/// The two halves of a character beyond 16 bits.
+inline constexpr char32_t kHighSurrogates = 0xD800;
+inline constexpr char32_t kLowSurrogates = 0xDC00;
+constexpr bool IsHighSurrogate(char32_t unit) { return unit >> 10 == kHighSurrogates >> 10; }
+constexpr bool IsLowSurrogate(char32_t unit) { return unit >> 10 == kLowSurrogates >> 10; }
+
 /// The system's ANSI code page, for which `CP_ACP` stands.
 VORNASK_PLATFORM_EXPORT std::uint32_t GetACP();
 
