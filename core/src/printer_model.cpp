@@ -31,6 +31,12 @@ PrinterModel::PrinterModel(PrinterInfo printer)
 
 void PrinterModel::Destroy(PrinterModel** model) { delete std::exchange(*model, nullptr); }
 
+bool PrinterModel::GetStockName(const Stock& stock, std::uint32_t selector, OString& name) const {
+    if (selector != 0 || stock.name.IsEmpty()) return false;
+    name = stock.name;
+    return true;
+}
+
 bool PrinterModel::MapRFIDTagType(std::uint32_t configured, std::uint32_t& tagType) const {
     const std::uint32_t wanted = configured != 0 ? configured : tagType;
     if (!QuendralUtility::GetRFIDTagData(&rfidCapabilities_, wanted).Supported) return false;
@@ -44,6 +50,12 @@ OString PrinterModel::GetAssociatedSmartCardContactEncoderName() const {
 
 OString PrinterModel::GetAssociatedSmartCardContactlessEncoderName() const {
     return GetRegistry().GetString("Settings:Smart Card/Contactless Encoder");
+}
+
+bool PrinterModel::GetStockFonts(const Stock& stock, std::vector<PrinterModelFont>& fonts, OString& defaultFont) const {
+    fonts = stock.fonts;
+    defaultFont = stock.defaultFont.IsEmpty() ? described_.fonts.defaultPrinterFont.name : stock.defaultFont;
+    return !fonts.empty();
 }
 
 OStringArray PrinterModel::GetFontGroups() const { return NamesOf(described_.fonts.groups); }

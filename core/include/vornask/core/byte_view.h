@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace vornask {
 
@@ -28,6 +29,8 @@ public:
     explicit operator bool() const { return data_ != nullptr; }
     const char* data() const { return data_; }
     std::size_t size() const { return size_; }
+    /// False for a view made by `Unsized`.
+    bool IsSized() const { return size_ != PTRDIFF_MAX; }
     bool Holds(std::size_t offset, std::size_t length) const { return offset <= size_ && length <= size_ - offset; }
 
     /// As much of the range as there is.
@@ -83,6 +86,13 @@ template <class T>
 std::string_view BytesOf(const T& value) {
     static_assert(std::is_trivially_copyable_v<T>);
     return {reinterpret_cast<const char*>(&value), sizeof(T)};
+}
+
+/// The bytes of a table of plain values.
+template <class T>
+std::string_view BytesOfAll(const std::vector<T>& values) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return {reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T)};
 }
 
 }  // namespace vornask

@@ -59,6 +59,9 @@ public:
     bool GetStockDefinesResolution() const { return described_.stockDefinesResolution; }
     bool PreciseStockDimensionHandling() const { return described_.preciseStockDimensions; }
     bool SupportsStockLookup() const { return described_.stockLookup; }
+    /// `selector` chooses among the names of a stock, of which there is only number 0. False when there is no such
+    /// name.
+    bool GetStockName(const Stock& stock, std::uint32_t selector, OString& name) const;
     std::int32_t GetCutIntervalMax() const { return described_.cutIntervalMax; }
     std::int32_t GetMaxExtendedCopies() const { return described_.maxExtendedCopies; }
 
@@ -119,6 +122,8 @@ public:
     bool SupportsBitmapMagnificationLimit() const { return described_.fonts.bitmapMagnificationLimit; }
     bool IsTestPageUseTextWithPrinterFontSet() const { return described_.fonts.testPageUsesPrinterFonts; }
     bool UseStockSpecificFonts() const { return described_.fonts.stockSpecific; }
+    /// False when the stock lists no fonts. A stock that names no default has the default printer font.
+    bool GetStockFonts(const Stock& stock, std::vector<PrinterModelFont>& fonts, OString& defaultFont) const;
     OStringArray GetFontGroups() const;
     /// Null when the model has no such group.
     const FontGroup* GetFontGroup(const OString& name) const;

@@ -25,6 +25,11 @@ struct StockMargins {
     Measurement bottom;
 };
 
+struct StockSize {
+    Measurement width;
+    Measurement height;
+};
+
 /// A size and kind of label, card or sheet.
 struct Stock {
     std::uint16_t id = 256;  ///< What `dmPaperSize` names it by.
@@ -44,6 +49,14 @@ struct Stock {
     std::uint16_t attribute = 0;  ///< The model's own, passed on to applications.
     OString defaultFont;
     std::vector<PrinterModelFont> fonts;
+
+    /// Unless `precise`, to the tenth of a millimetre, which is all that a DEVMODE can say.
+    StockSize GetPhysicalPrecisionSize2D(bool precise) const {
+        const auto rounded = [=](Measurement length) {
+            return precise ? length : Measurement::FromMillimeters(MathUtility::Round(length.Microns() / 100.0) / 10.0);
+        };
+        return {rounded(width), rounded(height)};
+    }
 };
 
 }  // namespace vornask
