@@ -1,7 +1,5 @@
 // The optimisations of a job, and the configuration that an application may read and change.
 
-#include <algorithm>
-
 #include "vornask/device/prtdev.h"
 
 namespace vornask {
@@ -65,12 +63,6 @@ void prtdev::UpdateConfiguration(const QDPrinterConfiguration& configuration) {
 
 void prtdev::GetPostPrintActionData(QDPostPrintActionData* data) const {
     *data = model_->GetCapabilitiesData()->PostPrintActions;
-}
-
-int prtdev::ValidatePrinterRelativeBottomMargin(int margin) {
-    const int resolution = model_->GetYResolution();
-    const int least = model_->GetVariablePageLengthBottomMarginMinimum().Dots(resolution);
-    return std::max(margin, model_->MapResolution(least, resolution));
 }
 
 std::uint32_t prtdev::GetDevBrushUniq() {

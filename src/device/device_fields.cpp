@@ -11,6 +11,7 @@ void prtdev::Phase(int phase, int side) {
 }
 
 void prtdev::ClearFields() {
+    if (state_.records.counter && !state_.records.counter->IsLastLabel()) return;
     for (const auto& fields : state_.fields) fields->ClearUnlocked();
 }
 

@@ -7,23 +7,9 @@
 #include "vornask/device/prtdev.h"
 #include "vornask/templates/processor.h"
 
+#include "device/scoped_value.h"
+
 namespace vornask {
-namespace {
-
-/// Keeps a flag raised for a scope, however that is left.
-class Raised {
-public:
-    explicit Raised(bool& flag) : flag_(flag), before_(std::exchange(flag, true)) {}
-    ~Raised() { flag_ = before_; }
-    Raised(const Raised&) = delete;
-    Raised& operator=(const Raised&) = delete;
-
-private:
-    bool& flag_;
-    bool before_;
-};
-
-}  // namespace
 
 void prtdev::InitDoc() {
     LoadPassthroughSettings();
@@ -34,7 +20,7 @@ void prtdev::InitDoc() {
     state_.job.output = Output::Sound;
 
     codePageMapper_.RefreshEncodingSettings();
-    state_.job.monitorTagging = state_.job.monitorTagging && model_->GetPrinterInfo().IsBidirectionalEnabled();
+    if (!IsBidirectionalMonitoring()) EnableXPMLTagging(false);
     state_.job.inDocument = false;
     state_.document = {};
     copies_ = sequenceLength_ = 1;
@@ -57,16 +43,18 @@ void prtdev::StartDocW() {
     job.inDocument = true;
     BeginJobOutput();
 
+    StartCounting();
     if (state_.processor) state_.processor->Reset();
-    if (job.mediaHandlingSuppression != 0 || IsTemplateFile()) SaveConfiguration();
+    if (state_.records.counter || job.mediaHandlingSuppression != 0 || IsTemplateFile()) SaveConfiguration();
     FlushPassthroughBuffer();
     if (job.rawPassthrough) return;
 
     if (!std::exchange(job.optimizationSet, true)) job.optimization = 0;
     TemplateSection("Settings");
     ResetState();
-    stream_->SetJobMonitorTagging(job.monitorTagging && !IsTemplateFile());
+    stream_->SetJobMonitorTagging(Monitor_XpmlTaggingAllowed());
     if (get_cfg()->Has(ConfigOption::CancelBatch)) CancelBatch();
+    Monitor_StartJob();
     StartDocW();
 }
 
@@ -76,6 +64,7 @@ void prtdev::StartPage() {
     if (job.rawPassthrough || state_.document.pageStartSuppression != 0 || job.pageStarted) return;
     job.pageStarted = true;
 
+    SendPendingBatches();
     UpdateEffectivePageOrientation();
     FlushPassthroughBuffer();
     if (job.configurationPending) {
@@ -90,12 +79,17 @@ void prtdev::EndPage() {
     if (inModuleEndPage_ || is_passthrough()) return;
     if (std::exchange(state_.document.pageStartSuppression, 0) != 0) return;
 
+    // A page that was never started has not sent off the one before it.
+    SendPendingBatches();
     copies_ = mode_.copies;
     ClearTOMQueue();
 
     const bool formatPage = IsFormatPage();
     TemplateSection(formatPage ? "Format" : "Data");
-    if (IsSimplexPrintingMode() || IsPrintingOnBackSide()) {
+    auto& counter = state_.records.counter;
+    if (counter) counter->SetPageCopies(copies_, sequenceLength_);
+    const bool sentInBatches = counter && counter->IsPending();
+    if (!sentInBatches && (IsSimplexPrintingMode() || IsPrintingOnBackSide())) {
         FlushPassthroughBuffer();
         CallModuleEndPage();
     }
@@ -112,10 +106,8 @@ void prtdev::EndDoc() {
     job.inDocument = false;
     job.optimizationSet = false;
 
-    const bool sheetUnfinished = IsDoubleSidedPrintingMode() && IsPrintingOnBackSide();
-    if (sheetUnfinished) CallModuleEndPage();
-
     if (!job.rawPassthrough) {
+        EndLastPage();
         TemplateSection("Cleanup");
         if (IsInTextOnlyMode() && AddCRLFOnPassthrough()) PASSTHROUGH_Write("\r\n", 2);
         FlushPassthroughBuffer();
@@ -135,13 +127,32 @@ void prtdev::EndDoc() {
     stream_->ResetVariablePageLengthParameters();
 }
 
+void prtdev::StartCounting() {
+    auto& counter = state_.records.counter;
+    if (!counter.emplace(this).IsCountingRequired()) counter.reset();
+}
+
+void prtdev::SendPendingBatches() {
+    if (state_.records.counter) state_.records.counter->ProcessCopies();
+}
+
+/// Sends the page that waits to be counted, or else a sheet that has only its front.
+void prtdev::EndLastPage() {
+    if (auto& counter = state_.records.counter) {
+        counter->SetFinal();
+        counter->ProcessCopies();
+    } else if (IsDoubleSidedPrintingMode() && IsPrintingOnBackSide()) {
+        CallModuleEndPage();
+    }
+}
+
 void prtdev::CallModuleEndPage() {
-    const Raised inModule(inModuleEndPage_);
+    const ScopedValue inModule(inModuleEndPage_, true);
     EndPage();
 }
 
 void prtdev::CallModuleEndDoc() {
-    const Raised inModule(inModuleEndDoc_);
+    const ScopedValue inModule(inModuleEndDoc_, true);
     EndDoc();
 }
 

@@ -1,5 +1,7 @@
 // Printer commands that the application writes itself.
 
+#include <utility>
+
 #include "vornask/device/prtdev.h"
 #include "vornask/device/spooler_interface_gdi.h"
 
@@ -32,6 +34,27 @@ void prtdev::FlushPassthroughBuffer() {
         stream_->write(pending.data(), pending.size());
     }
     pending = {};
+}
+
+void prtdev::AppendPassthroughSequenceText(const OString& text) {
+    // The first piece sets the code page in which the command is sent.
+    OString& collected = state_.passthrough.sequenceText;
+    if (collected.IsEmpty()) {
+        collected = text;
+    } else {
+        collected += text;
+    }
+}
+
+void prtdev::DrawPassthroughSequence() {
+    const OString command = std::exchange(state_.passthrough.sequenceText, {});
+    if (!command.IsEmpty()) DrawPrinterCommandFont(command);
+}
+
+bool prtdev::IsOnSameLine(int x, int y, int rotation) const {
+    const TextOutPosition& last = state_.passthrough.lastTextOut;
+    if (rotation != last.rotation || rotation < 0 || rotation > 3) return false;
+    return rotation % 2 == 0 ? y == last.y : x == last.x;
 }
 
 }  // namespace vornask

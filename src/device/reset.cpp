@@ -1,18 +1,23 @@
 #include <utility>
 
+#include "vornask/device/driver_layer.h"
 #include "vornask/device/prtdev.h"
+#include "vornask/device/spooler_interface_gdi.h"
 #include "vornask/templates/processor.h"
 
 namespace vornask {
 
 void prtdev::Reset() {
     ReplaceSpoolerWriter();
-    for (const auto& fields : state_.fields) fields->SetEngine(this);
+    AdoptJobState();
+    if (state_.processor) state_.processor->Reset();
     state_.job.configurationPending = true;
 }
 
 void prtdev::ResetDCW(prtdev* target, prtdev* source) {
-    // What the source has collected comes before all that the target will write.
+    // What the source has collected comes before all that the target will write. It leaves through the source's own
+    // writer, which knows whether the job has failed, also when the target has bound the same stream since.
+    source->stream_->Init(source->writer_.get());
     source->stream_->flush();
     target->stream_->SetJobMonitorTagging(source->stream_->IsJobMonitorTagging());
 
@@ -30,7 +35,23 @@ void prtdev::ResetDCW(prtdev* target, prtdev* source) {
     target->Reset();
 }
 
-void prtdev::_ResetDC_Begin(prtdev& source) { std::swap(state_, source.state_); }
+void prtdev::_ResetDC_Begin(prtdev& source) {
+    std::swap(state_, source.state_);
+    AdoptJobState();
+    source.AdoptJobState();
+
+    // The quantities that the application set by escape hold on, unless the new DEVMODE asks for other copies.
+    sequenceLength_ = source.sequenceLength_;
+    if (layer_->GetDevMode()->dmCopies == source.layer_->GetDevMode()->dmCopies) mode_.copies = source.mode_.copies;
+    CalculateMediaTrackingOffset();
+}
+
+/// Points all that the job has brought along at this device.
+void prtdev::AdoptJobState() {
+    for (const auto& fields : state_.fields) fields->SetEngine(this);
+    if (state_.records.counter) state_.records.counter->SetDevice(this);
+    if (state_.processor) state_.processor->SetPrtDev(this);
+}
 
 void prtdev::ReloadDocumentManagers() {}
 

@@ -78,6 +78,9 @@ enum : std::int32_t { AfterJob = -1, AfterCopies = -2 };
 
 inline constexpr std::uint32_t kPostPrintActionOn = 0x1;
 
+/// The flag of `EscapeCode::SuppressMediaHandling` that keeps the device from counting labels.
+inline constexpr std::uint32_t kSuppressPostPrintCounting = 0x1;
+
 /// The settings of a job that an application may read and change.
 struct QDPrinterConfiguration {
     std::uint16_t Size;
@@ -89,6 +92,29 @@ struct QDPrinterConfiguration {
     std::int32_t PostPrintInterval;
 };
 static_assert(sizeof(QDPrinterConfiguration) == 24 && offsetof(QDPrinterConfiguration, Values) == 12);
+
+/// The flags of `EscapeCode::DisableDrawing`.
+namespace Disable {
+enum : std::uint32_t { Drawing = 0x0F, Clipping = 0x10 };
+}  // namespace Disable
+
+inline constexpr std::uint8_t kMonitorTaggingOff = 0x1;
+
+/// As much of the application's options for the print monitor as the device reads.
+struct QDMonitorOptions {
+    std::uint8_t Reserved[8];
+    std::uint8_t Flags;
+};
+
+/// The steps that the diagnostic loop can time.
+namespace DiagnosticMode {
+enum : std::uint32_t { Wait = 1, CreateModel, ReadModelInfo, FlushAndReadModelInfo, EnumerateFonts };
+}  // namespace DiagnosticMode
+
+struct QDDiagnosticRequest {
+    std::uint32_t Mode;
+    std::uint32_t Repetitions;
+};
 
 namespace Panel {
 enum : std::uint32_t { ThermalCard = 0x01, BlackResin = 0x02, Overlay = 0x04, UV = 0x08, Inhibitor = 0x10 };
@@ -106,7 +132,12 @@ static_assert(sizeof(QDMediaProperties) == 12);
 /// How the language module wants text clipped that runs off the label.
 enum class TextClipEnum { None, Characters, CharactersAcross, CharactersAlong };
 
-// The device passes these on unread. A language module that takes them defines them.
+/// The zeros behind each of the records below when it comes out of a document's text: enough that no offset and length
+/// of 16 bits in a false record lead out of it.
+inline constexpr std::size_t kModuleRecordPadding = 2 * 0x10000;
+
+// The device passes these on unread. A language module that takes them defines them. A record that the application
+// sends lies where the application put it; one out of text is an aligned copy, whose values are not to be trusted.
 struct QDDownloadedFontInfo;
 struct QDDownloadBitmapChar;
 struct QDColorRegistration;

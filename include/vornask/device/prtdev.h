@@ -16,6 +16,7 @@
 #include "vornask/core/stock_metrics.h"
 #include "vornask/device/escape_codes.h"
 #include "vornask/device/job_records.h"
+#include "vornask/device/post_print_action_counter.h"
 #include "vornask/export.h"
 #include "vornask/fields/field_collection.h"
 #include "vornask/fonts/code_page_mapper.h"
@@ -25,6 +26,7 @@
 namespace vornask {
 
 class DriverCommand;
+class DriverLayer;
 class DriverLayer_Win32;
 class FontManager;
 class FontMetrics;
@@ -202,6 +204,26 @@ public:
     bool IsFormatPage() const { return page_type() == PageType::Static || page_type() == PageType::Format; }
     void OptimizationPageProcessed();
 
+    // ---- The print monitor -----------------------------------------------------------------------------------------
+
+    bool IsBidirectionalMonitoring() const { return model_->GetPrinterInfo().IsBidirectionalEnabled(); }
+    /// `InitDoc` turns it off for a printer that no monitor watches.
+    void EnableXPMLTagging(bool enable) { state_.job.monitorTagging = enable; }
+    bool Monitor_XpmlTaggingAllowed() const { return state_.job.monitorTagging && !IsTemplateFile(); }
+
+    // Each writes a command for the monitor into the job, where that is allowed. The device calls the first, which sets
+    // the printer's clock when the user wants that; the module calls the others.
+    void Monitor_StartJob();
+    void Monitor_StartPage(std::int32_t quantity);
+    void Monitor_EndPage();
+    void Monitor_EndJob();
+    void SmartCard_XPML_Begin(const OString& reader, const OString& type, int copies);
+    void SmartCard_XPML_End();
+    void RFIDLog_XPML_Begin();
+    void RFIDLog_XPML_Set(const OString& type, int size);
+    void RFIDLog_XPML_Write(const OString& type, int size);
+    void RFIDLog_XPML_End();
+
     // ---- Drawing ---------------------------------------------------------------------------------------------------
 
     /// Each opens the page, changes the record as the printer needs it, and hands it to the module. A bar code that
@@ -243,6 +265,24 @@ public:
     /// block asks a query for its size. The blocks are trusted to be as long as their code and their own fields say.
     std::uint32_t Escape(std::uint32_t code, const void* input, void* output);
     bool EscapeSupported(std::uint32_t code) const;
+    /// The three requests that come with the sizes of their blocks. Answers the size of the answer, 0 when there is
+    /// none, or `kEscapeRefused`, as for an output block that is too small.
+    std::uint32_t SecureEscape(std::uint32_t code, std::uint32_t inputSize, const void* input, std::uint32_t outputSize,
+                               void* output);
+    bool SecureEscapeSupported(std::uint32_t code) const;
+    /// Runs an escape that is written as text at (x, y): a blank, DEL, and in hexadecimal digits two spare bytes, the
+    /// code and the input block. Answers whether the text is such a request. One whose block is short is dropped.
+    bool TextOutEscape(const char16_t* text, int count, int x, int y);
+
+    // ---- Diagnostics -----------------------------------------------------------------------------------------------
+
+    /// The mean milliseconds of the step that a `DiagnosticMode` names; 0 for another mode or no repetitions.
+    static std::uint32_t RunDiagnosticLoop(DriverLayer* layer, std::uint32_t mode, std::uint32_t repetitions);
+    /// The same for a `QDDiagnosticRequest`, which need not be aligned.
+    static std::uint32_t RunDiagnosticLoopFromBlock(DriverLayer* layer, const void* block);
+    static void DiagnosticCreateModel(DriverLayer* layer);
+    static void DiagnosticReadModelInfo(DriverLayer* layer);
+    static void DiagnosticFlushAndReadModelInfo(DriverLayer* layer);
 
     // ---- Fields ----------------------------------------------------------------------------------------------------
 
@@ -296,6 +336,14 @@ public:
     /// How far across the stock the printer prints.
     int GetPrinterPageWidthMicrons() const;
     int GetPrinterPageWidth() const;
+
+    bool IsVariablePageLength() const { return stock_.IsVariableLength(); }
+    /// Tells the stream how long the label is and how far its fields are to move. The module calls it for each page,
+    /// before it writes the fields.
+    void InitializeVariablePageLengthParameters();
+    /// These two work in the unit of the printer's commands. A stock of fixed length has no margins.
+    void GetVariablePageMargins(std::uint32_t& lead, std::uint32_t& trail) const;
+    int ClampVariablePageLength(int length) const;
 
     int GetDuplexPrintingMode() const { return mode_.duplex; }
     bool IsDoubleSidedPrintingMode() const { return mode_.duplex == DMDUP_VERTICAL || RotateBackSide180(); }
@@ -439,6 +487,19 @@ public:
     bool PassthroughBufferEmpty() const { return state_.passthrough.pending.empty(); }
     void FlushPassthroughBuffer();
 
+    // The module finds the escape sequences in the text that it is given, and collects what stands between them here.
+    void StartPassthroughSequence() { state_.passthrough.inSequence = true; }
+    void EndPassthroughSequence() { state_.passthrough.inSequence = false; }
+    bool IsInPassthroughEscapeSequence() const { return state_.passthrough.inSequence; }
+    const OString& GetPassthroughSequenceText() const { return state_.passthrough.sequenceText; }
+    void AppendPassthroughSequenceText(const OString& text);
+    /// Hands the collected text to `DrawPrinterCommandFont`, and empties it.
+    void DrawPassthroughSequence();
+    /// The rotation is in quarter turns.
+    void StoreTextOutPosition(int x, int y, int rotation) { state_.passthrough.lastTextOut = {x, y, rotation}; }
+    /// Whether a text there continues the line of the one last stored.
+    bool IsOnSameLine(int x, int y, int rotation) const;
+
     /// Loads what may have changed in the settings since the last document.
     void ReloadDocumentManagers();
 
@@ -446,6 +507,7 @@ protected:
     void SetPrtConfigDependencies(const PrtConfigDependencies& dependencies);
 
 private:
+    friend class PostPrintActionCounter;
     friend class SpoolerInterface_GDI;
     friend struct Escapes;
 
@@ -499,6 +561,7 @@ private:
 
     /// What `EndDoc` lets go.
     struct DocumentRecords {
+        std::optional<PostPrintActionCounter> counter;
         std::string savedConfiguration;
         std::shared_ptr<QDTemplateInformation> templateInfo;
         std::shared_ptr<QDTextParameters> textParameters;
@@ -518,6 +581,12 @@ private:
         std::array<OTypedArray<int>, 2> overrides;
     };
 
+    struct TextOutPosition {
+        int x = -1;
+        int y = -1;
+        int rotation = -1;
+    };
+
     struct Passthrough {
         bool escapedText = false;
         bool textOnly = false;
@@ -525,6 +594,9 @@ private:
         OString startSequence;
         OString endSequence;
         std::string pending;
+        bool inSequence = false;
+        OString sequenceText;
+        TextOutPosition lastTextOut;
     };
 
     /// What goes with the job when `ResetDCW` hands it to another device.
@@ -544,12 +616,16 @@ private:
     };
 
     void _ResetDC_Begin(prtdev& source);
+    void AdoptJobState();
     void ReplaceSpoolerWriter();
     void ReportOutputFailure();
     void BeginJobOutput();
     int OrientationOf(const DEVMODEW& devMode) const;
     void ChoosePalette();
     void SaveConfiguration();
+    void StartCounting();
+    void SendPendingBatches();
+    void EndLastPage();
     void CallModuleEndPage();
     void CallModuleEndDoc();
 
@@ -571,6 +647,7 @@ private:
     std::uint32_t copies_ = 1;
     std::uint32_t sequenceLength_ = 1;
     std::uint32_t pagesProcessed_ = 0;
+    OString jobInformation_;  ///< Kept from the query for its size until it is read.
     int orientation_ = 0;
     int documentOrientation_ = 0;
     bool inModuleEndPage_ = false;

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "vornask/device/query_records.h"
+
 #include "device/escapes/escapes.h"
 
 namespace vornask {
@@ -24,6 +26,20 @@ bool TotalSizedRecord(ByteView in) {
 
 bool WideText(ByteView in) { return in.WideString().has_value(); }
 
+bool Counted(ByteView in) { return CountedBytes(in).has_value(); }
+
+/// All that can be said of a record that only the module knows.
+bool NotEmpty(ByteView in) { return in.size() > 0; }
+
+template <bool (PrinterModel::*query)() const>
+bool ModelSays(const PrinterModel& model) {
+    return (model.*query)();
+}
+
+bool StockSizesMatter(const PrinterModel& model) {
+    return model.GetStockDefinesResolution() || model.PreciseStockDimensionHandling();
+}
+
 namespace Code = EscapeCode;
 using E = Escapes;
 
@@ -43,14 +59,69 @@ constexpr EscapeRow kEscapes[] = {
     // Fonts and encodings.
     {Code::GetEncodingInformation, E::GetEncodingInformation, [](ByteView in) { return in.String().has_value(); }},
 
+    // Raw data.
+    {Code::Passthrough, E::Passthrough, Counted},
+    {Code::FrameworkPassthrough, E::Passthrough, Counted},
+    {Code::RawWrite, E::RawWrite, Counted},
+
     // Job control.
+    {Code::QueryFrameworkVersion, E::QueryFrameworkVersion},
     {Code::MarkLabelApplication, E::MarkLabelApplication},
-    {Code::SetOptimization, E::SetOptimization, Holds<std::uint16_t>},
+    {Code::MarkActiveXHost, E::MarkActiveXHost},
+    {Code::SetCopyCount, E::SetCopyCount, Holds<std::int16_t>},
     {Code::SetCopies, E::SetCopies, Holds<std::uint32_t>},
+    {Code::SetSequenceLength, E::SetSequenceLength, Holds<std::uint32_t>},
+    {Code::SetOptimization, E::SetOptimization, Holds<std::uint16_t>},
+    {Code::VerifyOptimizations, E::VerifyOptimizations, Holds<std::uint16_t>},
+    {Code::VerifyOptimizationsAgain, E::VerifyOptimizations, Holds<std::uint16_t>},
+    {Code::VerifyAllOptimizations, E::VerifyAllOptimizations, Holds<std::uint16_t>},
+    {Code::RestartDocument, E::RestartDocument},
     {Code::SuppressPageStart, E::SuppressPageStart, Holds<std::uint32_t>},
+    {Code::DisableDrawing, E::DisableDrawing, Holds<std::uint32_t>},
     {Code::SetEncoding, E::SetEncoding, Holds<std::uint32_t>},
+    {Code::SuppressMediaHandling, E::SuppressMediaHandling, Holds<std::uint32_t>},
+    {Code::SetMonitorOptions, E::SetMonitorOptions, Holds<QDMonitorOptions>},
+    {Code::EnableMonitorTagging, E::EnableMonitorTagging, Holds<std::uint8_t>},
+    {Code::SetLayerIndex, E::SetLayerIndex, Holds<std::uint32_t>},
+    {Code::SetDeviceContext, E::SetDeviceContext, Holds<HDC>},
     {Code::SetTemplateInformation, E::SetTemplateInformation, TotalSizedRecord},
+    {Code::SetTextParameters, E::SetTextParameters, TotalSizedRecord},
     {Code::SetSerializationParameters, E::SetSerializationParameters, TotalSizedRecord},
+    {Code::UpdateConfiguration, E::UpdateConfiguration, Holds<QDPrinterConfiguration>},
+    {Code::GetJobInformation, E::GetJobInformation},
+    {Code::RunDiagnosticLoop, E::RunDiagnosticLoop, Holds<QDDiagnosticRequest>},
+
+    // Requests to the module.
+    {Code::CancelBatch, E::CancelBatch},
+    {Code::SendConfiguration, E::SendConfiguration},
+    {Code::DownloadFont, E::DownloadFont, Holds<std::uint16_t>},
+    {Code::DownloadFontData, E::DownloadFontData, Counted},
+    {Code::DownloadBitmapChar, E::DownloadBitmapChar, NotEmpty},
+    {Code::ColorRegistration, E::ColorRegistration, NotEmpty},
+    {Code::ColorRegistrationTest, E::ColorRegistrationTest, NotEmpty},
+    {Code::ColorRegistrationSample, E::ColorRegistrationSample, NotEmpty},
+
+    // Queries.
+    {Code::GetCapabilities, E::GetCapabilities},
+    {Code::GetDriverInfo, E::GetDriverInfo},
+    {Code::GetManufacturerInfo, E::GetManufacturerInfo},
+    {Code::GetClockCapabilities, E::GetClockCapabilities},
+    {Code::GetTemplateCapabilities, E::GetTemplateCapabilities},
+    {Code::GetMagStripeCapabilities, E::GetMagStripeCapabilities},
+    {Code::GetRFIDCapabilities, E::GetRFIDCapabilities},
+    {Code::GetMediaProperties, E::GetMediaProperties},
+    {Code::GetEmptyRecord1, E::GetEmptyRecord},
+    {Code::GetEmptyRecord2, E::GetEmptyRecord},
+    {Code::GetDrawLineWhiteOnBlack, E::GetDrawLineWhiteOnBlack},
+    {Code::TestPageUsesPrinterFonts, E::TestPageUsesPrinterFonts},
+    {Code::GetConfiguration, E::GetConfiguration},
+    {Code::GetOrientationCode, E::GetOrientationCode},
+    {Code::GetDriverData, E::GetDriverData},
+    {Code::MapRFIDTagType, E::MapRFIDTagType},
+    {Code::GetStockSizes, E::GetStockSizes, nullptr, StockSizesMatter},
+    {Code::FindNearestStock, E::FindNearestStock, Holds<QDStockRequest>, ModelSays<&PrinterModel::SupportsStockLookup>},
+    {Code::GetXDimensionList, E::GetXDimensionList, nullptr, ModelSays<&PrinterModel::SupportsXDimensionList>},
+    {Code::GetRatioList, E::GetRatioList, nullptr, ModelSays<&PrinterModel::SupportsRatioList>},
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "vornask/core/byte_view.h"
 #include "vornask/device/prtdev.h"
@@ -44,6 +46,14 @@ Header SizedHeader(ByteView in) {
 /// The terminated text behind such a header.
 inline std::string_view DataAfterHeader(ByteView in) { return in.String(in.ReadOrZero<std::uint16_t>()).value_or(""); }
 
+/// The bytes behind a 16-bit count; nothing unless all are there.
+inline std::optional<std::string_view> CountedBytes(ByteView in) {
+    return in.Bytes(sizeof(std::uint16_t), in.ReadOrZero<std::uint16_t>());
+}
+
+/// The stocks that applications are told of.
+std::vector<const Stock*> ValidStocks(const PrinterModel& model);
+
 /// What each escape does, named as its `EscapeCode` is. Each family has a file of its own.
 struct Escapes {
     using Handler = std::uint32_t(const EscapeCall& call);
@@ -56,8 +66,24 @@ struct Escapes {
     static Handler GetEncodingInformation;
 
     // job_control.cpp
-    static Handler MarkLabelApplication, SetOptimization, SetCopies, SuppressPageStart, SetEncoding,
-        SetTemplateInformation, SetSerializationParameters;
+    static Handler QueryFrameworkVersion, MarkLabelApplication, MarkActiveXHost, SetCopyCount, SetCopies,
+        SetSequenceLength, SetOptimization, VerifyOptimizations, VerifyAllOptimizations, RestartDocument,
+        SuppressPageStart, DisableDrawing, SetEncoding, SuppressMediaHandling, SetMonitorOptions, EnableMonitorTagging,
+        SetLayerIndex, SetDeviceContext, SetTemplateInformation, SetTextParameters, SetSerializationParameters,
+        UpdateConfiguration, GetJobInformation, RunDiagnosticLoop;
+
+    // module_requests.cpp
+    static Handler CancelBatch, SendConfiguration, DownloadFont, DownloadFontData, DownloadBitmapChar,
+        ColorRegistration, ColorRegistrationTest, ColorRegistrationSample;
+
+    // queries.cpp
+    static Handler GetCapabilities, GetDriverInfo, GetManufacturerInfo, GetClockCapabilities, GetTemplateCapabilities,
+        GetMagStripeCapabilities, GetRFIDCapabilities, GetMediaProperties, GetEmptyRecord, GetDrawLineWhiteOnBlack,
+        TestPageUsesPrinterFonts, GetConfiguration, GetOrientationCode, GetDriverData, MapRFIDTagType, GetStockSizes,
+        FindNearestStock, GetXDimensionList, GetRatioList;
+
+    // raw_data.cpp
+    static Handler Passthrough, RawWrite;
 };
 
 }  // namespace vornask
