@@ -15,9 +15,9 @@ std::uint32_t Forward(const EscapeCall& call, void (prtdev::*operation)(const Re
     const void* record = call.in.data();
 
     // A block out of a document's text may be unaligned and cut short. The module gets a copy with zeros behind it.
-    std::vector<std::max_align_t> copy;
+    std::vector<std::uint64_t> copy;
     if (call.in.IsSized()) {
-        copy.resize((call.in.size() + kModuleRecordPadding) / sizeof(std::max_align_t) + 1);
+        copy.resize((call.in.size() + kModuleRecordPadding) / sizeof(std::uint64_t) + 1);
         std::copy_n(call.in.data(), call.in.size(), reinterpret_cast<char*>(copy.data()));
         record = copy.data();
     }
