@@ -206,6 +206,11 @@ namespace RFIDSegment {
 enum : std::uint16_t { User = 4, Gen2EPC = 256, Gen2User = 1024, RainISOIdentifier = 4096 };
 }  // namespace RFIDSegment
 
+/// How the data of a tag or a stripe is written. Only a tag has `Fields`: the values of an EPC, between semicolons.
+namespace InputEncoding {
+enum : std::int32_t { Text = 0, Hex = 1, Fields = 2 };
+}  // namespace InputEncoding
+
 /// One operation on an RFID tag.
 struct QDRFIDData {
     std::uint16_t HeaderSize;

@@ -143,6 +143,11 @@ private:
 };
 
 constexpr bool IsDigit(int character) { return character >= '0' && character <= '9'; }
+constexpr bool IsHexDigit(int character) {
+    return IsDigit(character) || (character >= 'A' && character <= 'F') || (character >= 'a' && character <= 'f');
+}
+/// Only for a hexadecimal digit.
+constexpr int HexValue(int digit) { return IsDigit(digit) ? digit - '0' : digit - (digit >= 'a' ? 'a' : 'A') + 10; }
 
 template <class Char>
 constexpr Char ToUpperAscii(Char character) {
