@@ -7,6 +7,7 @@
 #include "vornask/device/prtdev.h"
 #include "vornask/templates/processor.h"
 
+#include "datafonts/data_font_output.h"
 #include "device/scoped_value.h"
 
 namespace vornask {
@@ -32,6 +33,7 @@ void prtdev::InitDoc() {
     ClearTOMQueue();
     ResetState();
     ResetLayerIndex();
+    ResetRFIDJobSettings();
     state_.layers.overrides = {};
 }
 
@@ -83,6 +85,10 @@ void prtdev::EndPage() {
     SendPendingBatches();
     copies_ = mode_.copies;
     ClearTOMQueue();
+    PrintPrinterRFIDComandFileds();
+    PrintDataFontCache();
+    // The RFID fields that those runs named belong to this label too.
+    PrintPrinterRFIDComandFileds();
 
     const bool formatPage = IsFormatPage();
     TemplateSection(formatPage ? "Format" : "Data");
@@ -123,6 +129,8 @@ void prtdev::EndDoc() {
     const std::string& saved = state_.records.savedConfiguration;
     std::memcpy(get_cfg(), saved.data(), saved.size());
     if (RotateBackSide180()) orientation_ = documentOrientation_;
+    rfid_ = {};
+    commandFields_.ClearRFIDDataFields();
     state_.records = {};
     stream_->ResetVariablePageLengthParameters();
 }

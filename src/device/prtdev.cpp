@@ -8,6 +8,8 @@
 #include "vornask/device/spooler_interface_gdi.h"
 #include "vornask/templates/processor.h"
 
+#include "datafonts/data_font_output.h"
+
 namespace vornask {
 
 prtdev::prtdev(PrinterModel* model) : model_(model) {
@@ -15,6 +17,7 @@ prtdev::prtdev(PrinterModel* model) : model_(model) {
         fields = std::make_unique<FieldCollection>();
         fields->SetEngine(this);
     }
+    CreateRFIDJobSettings();
 }
 
 prtdev::~prtdev() { SetPrtStream(nullptr); }
@@ -62,6 +65,7 @@ void prtdev::Enable() {
     stock_.CalculateMetrics();
     ReplaceSpoolerWriter();
 
+    driverSettings_.Load(registry_);
     UpdateMediaProperties();
     ReloadCardCoverageSettings();
     ChoosePalette();

@@ -5,6 +5,8 @@
 #include "vornask/device/spooler_interface_gdi.h"
 #include "vornask/templates/processor.h"
 
+#include "datafonts/data_font_output.h"
+
 namespace vornask {
 
 void prtdev::Reset() {
@@ -12,9 +14,12 @@ void prtdev::Reset() {
     AdoptJobState();
     if (state_.processor) state_.processor->Reset();
     state_.job.configurationPending = true;
+    ResetRFIDJobSettings();
 }
 
 void prtdev::ResetDCW(prtdev* target, prtdev* source) {
+    // The fonts of these runs may be destroyed with the source.
+    source->PrintDataFontCache();
     // What the source has collected comes before all that the target will write. It leaves through the source's own
     // writer, which knows whether the job has failed, also when the target has bound the same stream since.
     source->stream_->Init(source->writer_.get());
@@ -53,6 +58,9 @@ void prtdev::AdoptJobState() {
     if (state_.processor) state_.processor->SetPrtDev(this);
 }
 
-void prtdev::ReloadDocumentManagers() {}
+void prtdev::ReloadDocumentManagers() {
+    commandFields_.Load(model_);
+    rfid_ = {};
+}
 
 }  // namespace vornask

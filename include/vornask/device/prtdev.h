@@ -10,10 +10,14 @@
 
 #include "vornask/core/card_settings.h"
 #include "vornask/core/dev_mode.h"
+#include "vornask/core/driver_settings.h"
 #include "vornask/core/palette.h"
+#include "vornask/core/printer_command_field_manager.h"
 #include "vornask/core/printer_model.h"
 #include "vornask/core/prtstream.h"
+#include "vornask/core/rfid_settings.h"
 #include "vornask/core/stock_metrics.h"
+#include "vornask/datafonts/rfid_records.h"
 #include "vornask/device/escape_codes.h"
 #include "vornask/device/job_records.h"
 #include "vornask/device/post_print_action_counter.h"
@@ -25,6 +29,8 @@
 
 namespace vornask {
 
+class DataFont;
+class DataFontOutput;
 class DriverCommand;
 class DriverLayer;
 class DriverLayer_Win32;
@@ -147,6 +153,7 @@ public:
     HANDLE GetPrinterHandle() const { return printer_; }
     std::shared_ptr<OEventLog> GetEventLog() const;
     PrinterRegistry GetRegistry() const { return model_->GetRegistry(); }
+    const DriverSettings* GetDriverSettings() const { return &driverSettings_; }
     prtconfig* get_cfg() const;
     const PrtConfigDependencies& GetPrtConfigDependencies();
 
@@ -258,6 +265,52 @@ public:
     const char* GetData(const QD2DBarCodeData* record);
     const char* GetData(const QDRFIDData* record) const { return RecordData(*record); }
     const char* GetData(const QDMagStripeData* record) const { return RecordData(*record); }
+
+    // ---- Data fonts and printer-command fields ---------------------------------------------------------------------
+
+    /// Keeps a run of text in a data font for the end of the page, and answers true. The font must live until then.
+    /// The rotation is in quarter turns.
+    bool DrawDataFont(DataFont* font, int x, int y, int rotation, int height, int width, const char16_t* text);
+    /// Joins the runs that belong together, and draws each as its bar code, tag, stripe or command. None is left,
+    /// also after an exception.
+    void PrintDataFontCache();
+
+    /// Outside a document the fields are loaded anew for each use.
+    PrinterCommandFieldManager* GetPrinterCommandFieldManager();
+    /// Each answers whether the text named a field. `result` is the data either way.
+    bool ReplacePrinterCommandField(OBuffer<char16_t>& text);
+    bool ReplacePrinterCommandFieldFromBarcodeData(OString& result, const char* data);
+    /// Draws the tags of the RFID fields that were named since the last call.
+    void PrintPrinterRFIDComandFileds();
+
+    // ---- RFID and smart cards --------------------------------------------------------------------------------------
+
+    /// Each answers the size of its result, and writes it when there is a block, which must have that size.
+    int GetRFIDTagTypeInfo(QDRFIDTagTypes* list) const;
+    int GetRFIDTagFormats(const std::uint32_t* tagTypes, QDRFIDTagFormats* list) const;
+    /// The result is what the tag will hold, and a terminator; only that for data that does not fit its scheme.
+    int EncodeRFIDData(const QDRFIDData* record, char* encoded) const;
+
+    /// The job's settings where it has given some, else the printer's. They last until the document ends or is reset.
+    const RFIDSettings& GetRFIDSettings();
+    const RFIDSettingsPJM& GetRFIDSettingsPJM();
+    const RFIDSettingsISO15693& GetRFIDSettingsISO15693();
+    const RFIDSettingsISO14443& GetRFIDSettingsISO14443();
+    const RFIDSettingsFeliCa& GetRFIDSettingsFeliCa();
+    const RFIDSettingsUHFJ& GetRFIDSettingsUHFJ();
+    const MifareSecurity& GetMifareSecurity();
+
+    void CreateRFIDJobSettings();
+    void ResetRFIDJobSettings() { state_.rfidJob = RFIDPrintJobSettings(); }
+    void FreeRFIDJobSettings() { state_.rfidJob.reset(); }
+    /// Answers as `RFIDPrintJobSettings::ApplyJobSettings` does, or -1 after `FreeRFIDJobSettings`.
+    int SetRFIDJobSettings(const QDRFIDSecurityData* security, const PrinterRegistry& registry);
+    /// Offers permanent locking for EPC Gen 2 tags when the settings allow it. Answers the `PermalockMode`.
+    std::uint32_t ApplyPermalockMode(QDRFIDCapabilities* capabilities);
+
+    /// The encoder that the user chose, or the model's.
+    OString GetSmartCardContactEncoderName() const;
+    OString GetSmartCardContactlessEncoderName() const;
 
     // ---- Escapes ---------------------------------------------------------------------------------------------------
 
@@ -566,6 +619,7 @@ private:
         std::shared_ptr<QDTemplateInformation> templateInfo;
         std::shared_ptr<QDTextParameters> textParameters;
         SerializationParametersPtr serialization;
+        std::vector<std::unique_ptr<DataFontOutput>> dataFontRuns;
     };
 
     /// What is known of the application.
@@ -599,6 +653,17 @@ private:
         TextOutPosition lastTextOut;
     };
 
+    /// The printer's settings of each family of tags, from their first use in a document.
+    struct RFIDFamilies {
+        std::optional<RFIDSettings> gen2;
+        std::optional<RFIDSettingsPJM> pjm;
+        std::optional<RFIDSettingsISO15693> iso15693;
+        std::optional<RFIDSettingsISO14443> iso14443;
+        std::optional<RFIDSettingsFeliCa> feliCa;
+        std::optional<RFIDSettingsUHFJ> uhfJ;
+        std::optional<MifareSecurity> mifare;
+    };
+
     /// What goes with the job when `ResetDCW` hands it to another device.
     struct JobState {
         Job job;
@@ -610,6 +675,7 @@ private:
         std::array<std::unique_ptr<FieldCollection>, 2> fields;
         std::optional<PrtConfigDependencies> dependencies;
         std::unique_ptr<PrinterCodeTemplateProcessor> processor;
+        std::optional<RFIDPrintJobSettings> rfidJob;
         OString documentName;
         bool halftoneAllowed = true;
         std::uint32_t brushCounter = 0;
@@ -653,6 +719,9 @@ private:
     bool inModuleEndPage_ = false;
     bool inModuleEndDoc_ = false;
 
+    DriverSettings driverSettings_;
+    PrinterCommandFieldManager commandFields_;
+    RFIDFamilies rfid_;
     StockMetrics stock_;
     CodePageMapper codePageMapper_{model_};
     Palette palette_;

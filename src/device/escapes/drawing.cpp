@@ -19,6 +19,12 @@ std::uint32_t RenderRecord(prtdev& device, const Header& header, const std::stri
     return 1;
 }
 
+void SubstituteFields(prtdev& device, std::string& data) {
+    if (OString replaced; device.ReplacePrinterCommandFieldFromBarcodeData(replaced, data.c_str())) {
+        data = replaced.Narrow();
+    }
+}
+
 void UndoublePilcrows(std::string& data) {
     std::size_t kept = 0;
     for (std::size_t at = 0; at < data.size(); ++at) {
@@ -58,6 +64,7 @@ std::uint32_t Escapes::DrawBarCode(const EscapeCall& call) {
     if (!call.in) return 0;
     const auto header = SizedHeader<QDBarCodeData>(call.in);
     std::string data(DataAfterHeader(call.in));
+    SubstituteFields(call.device, data);
     return RenderRecord<BarcodeData1D>(call.device, header, data);
 }
 
@@ -66,6 +73,7 @@ std::uint32_t Escapes::Draw2DBarCode(const EscapeCall& call) {
     auto header = SizedHeader<QD2DBarCodeData>(call.in);
     std::string data(DataAfterHeader(call.in));
     UndoublePilcrows(data);
+    SubstituteFields(call.device, data);
 
     if (header.Symbology == Symbology::DataMatrix) {
         auto& matrix = header.Parameters.DataMatrix;

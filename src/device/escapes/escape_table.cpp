@@ -122,6 +122,13 @@ constexpr EscapeRow kEscapes[] = {
     {Code::FindNearestStock, E::FindNearestStock, Holds<QDStockRequest>, ModelSays<&PrinterModel::SupportsStockLookup>},
     {Code::GetXDimensionList, E::GetXDimensionList, nullptr, ModelSays<&PrinterModel::SupportsXDimensionList>},
     {Code::GetRatioList, E::GetRatioList, nullptr, ModelSays<&PrinterModel::SupportsRatioList>},
+
+    // RFID.
+    {Code::GetRFIDTagTypes, E::GetRFIDTagTypes},
+    {Code::GetRFIDTagFormats, E::GetRFIDTagFormats, Holds<std::uint32_t>},
+    {Code::EncodeRFIDData, E::EncodeRFIDData, HeaderAndData},
+    {Code::SetRFIDJobSettings, E::SetRFIDJobSettings, SizedRecord},
+    {Code::RFIDNoOperation, E::RFIDNoOperation},
 };
 
 }  // namespace

@@ -84,6 +84,9 @@ struct Escapes {
 
     // raw_data.cpp
     static Handler Passthrough, RawWrite;
+
+    // rfid.cpp
+    static Handler GetRFIDTagTypes, GetRFIDTagFormats, EncodeRFIDData, SetRFIDJobSettings, RFIDNoOperation;
 };
 
 }  // namespace vornask

@@ -1,0 +1,83 @@
+// What the device knows of RFID tags and smart cards.
+
+#include "vornask/core/quendral_utility.h"
+#include "vornask/device/prtdev.h"
+
+#include "datafonts/rfid_lists.h"
+
+namespace vornask {
+namespace {
+
+template <class Settings>
+const Settings& Loaded(std::optional<Settings>& settings, const PrinterModel& model) {
+    if (!settings) {
+        Settings loaded;
+        loaded.Load(model.GetRegistry());
+        settings = loaded;
+    }
+    return *settings;
+}
+
+int CopyOut(const std::string& block, void* out) {
+    if (out) block.copy(static_cast<char*>(out), block.size());
+    return static_cast<int>(block.size());
+}
+
+}  // namespace
+
+int prtdev::GetRFIDTagTypeInfo(QDRFIDTagTypes* list) const { return CopyOut(ListRFIDTagTypes(), list); }
+
+int prtdev::GetRFIDTagFormats(const std::uint32_t* tagTypes, QDRFIDTagFormats* list) const {
+    return CopyOut(ListRFIDTagFormats(*tagTypes), list);
+}
+
+int prtdev::EncodeRFIDData(const QDRFIDData* record, char* encoded) const {
+    return CopyOut(EncodeRFIDRecord(*record, RecordData(*record)), encoded);
+}
+
+const RFIDSettings& prtdev::GetRFIDSettings() {
+    const auto& job = state_.rfidJob;
+    return job && job->IsEPCGen2() ? job->GetEPCGen2Settings() : Loaded(rfid_.gen2, *model_);
+}
+
+const RFIDSettingsPJM& prtdev::GetRFIDSettingsPJM() {
+    const auto& job = state_.rfidJob;
+    return job && job->IsPJM() ? job->GetPJMSettings() : Loaded(rfid_.pjm, *model_);
+}
+
+const RFIDSettingsISO15693& prtdev::GetRFIDSettingsISO15693() { return Loaded(rfid_.iso15693, *model_); }
+
+const RFIDSettingsISO14443& prtdev::GetRFIDSettingsISO14443() { return Loaded(rfid_.iso14443, *model_); }
+
+const RFIDSettingsFeliCa& prtdev::GetRFIDSettingsFeliCa() { return Loaded(rfid_.feliCa, *model_); }
+
+const RFIDSettingsUHFJ& prtdev::GetRFIDSettingsUHFJ() { return Loaded(rfid_.uhfJ, *model_); }
+
+const MifareSecurity& prtdev::GetMifareSecurity() { return Loaded(rfid_.mifare, *model_); }
+
+void prtdev::CreateRFIDJobSettings() {
+    if (!state_.rfidJob) ResetRFIDJobSettings();
+}
+
+int prtdev::SetRFIDJobSettings(const QDRFIDSecurityData* security, const PrinterRegistry& registry) {
+    return state_.rfidJob ? state_.rfidJob->ApplyJobSettings(security, registry) : -1;
+}
+
+std::uint32_t prtdev::ApplyPermalockMode(QDRFIDCapabilities* capabilities) {
+    const std::uint32_t mode = GetRFIDSettings().EPCGen2_GetPermalockMode();
+    QDRFIDTagData& gen2 = capabilities->Entries[QuendralUtility::kTagIndexEPCGen2];
+    if (mode == PermalockMode::Allowed && gen2.Supported) gen2.Capabilities |= mode;
+    return mode;
+}
+
+OString prtdev::GetSmartCardContactEncoderName() const {
+    const OString chosen = model_->GetAssociatedSmartCardContactEncoderName();
+    return chosen.IsEmpty() ? model_->GetDefaultSmartCardContactEncoder() : chosen;
+}
+
+OString prtdev::GetSmartCardContactlessEncoderName() const {
+    const OString chosen = model_->GetAssociatedSmartCardContactlessEncoderName();
+    return chosen.IsEmpty() ? model_->GetDefaultSmartCardContactlessEncoder() : chosen;
+}
+
+}  // namespace vornask
