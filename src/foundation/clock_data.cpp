@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "foundation/tag_argument.h"
+
 namespace vornask {
 namespace {
 
-constexpr std::string_view kValueOpener = "(\"";
-constexpr std::string_view kValueCloser = "\")";
 constexpr std::string_view kSeparator = ",";
 
 constexpr std::string_view kEnglishMonths =
@@ -37,11 +37,7 @@ void ClockData::ParseLocalizeMonths() { months_.Split(ValueOf("LocalizeMonths", 
 void ClockData::ParseLocalizeDays() { days_.Split(ValueOf("LocalizeDays", kEnglishDays), kSeparator); }
 
 OString ClockData::ValueOf(const OString& keyword, const OString& fallback) const {
-    const int at = data_.Find(keyword);
-    if (at < 0) return fallback;
-    const int start = at + keyword.GetLength() + static_cast<int>(kValueOpener.size());
-    const int end = data_.Find(kValueCloser, start);
-    return end < 0 ? fallback : data_.Mid(start, end - start);
+    return FindTagArgument(data_, keyword).value_or(fallback);
 }
 
 ClockData::Offsets ClockData::OffsetsOf(const OString& keyword) const {

@@ -92,9 +92,12 @@ const char16_t* FindTagStart(const char16_t* text) {
 }
 
 bool IsTagAt(const char16_t* text) {
-    if (!text || FindTagStart(text) != text) return false;
-    const Text afterMarker = text + 1;
-    return afterMarker.starts_with(kTemplateWord) || afterMarker.starts_with(kClockWord);
+    if (!text || !IsMarker(*text)) return false;
+    // Asked at every marker of a text, so the rest is looked at only for what begins like a tag.
+    const auto follows = [=](Text word) {
+        return std::mismatch(word.begin(), word.end(), text + 1).first == word.end();
+    };
+    return (follows(kTemplateWord) || follows(kClockWord)) && FindTagStart(text) == text;
 }
 
 int ParseTaggedData(const char16_t* text, OPointerArray<ParsedSubstring*>& pieces) {

@@ -1,0 +1,220 @@
+#include "vornask/fields/field_data.h"
+
+#include <algorithm>
+
+#include "vornask/core/event_log.h"
+#include "vornask/fields/prtfield_barcode.h"
+#include "vornask/fields/prtfield_rfid.h"
+#include "vornask/fields/prtfield_text.h"
+#include "vornask/foundation/tagged_data_parser.h"
+
+#include "foundation/tag_argument.h"
+
+namespace vornask {
+namespace {
+
+constexpr std::string_view kTagEnd = ");]";
+constexpr char kUtf8PilcrowLead = '\xC2';
+
+OString PlaceholderStart() { return OString::Raw() << kSectionSign << "[FIELD"; }
+
+/// The position after the next `end`, or the end of the raw text.
+int After(const OString& text, std::string_view end, int from) {
+    const std::size_t at = text.Narrow().find(end, from);
+    return at == std::string::npos ? text.GetLength() : static_cast<int>(at + end.size());
+}
+
+/// Resolves the template tag at `position` into its sample value and its placeholder, and answers where it ends.
+int ResolveTemplateTag(const OString& text, int position, OString& data, OString& print) {
+    // Only the tag's own arguments count: those of the next tag would take the text between with them.
+    const OString tag = text.Mid(position, After(text, kTagEnd, position) - position);
+    int read = 0;
+    print << PlaceholderStart() << ":" << TakeTagArgument(tag, "Name", read).value_or("") << "]";
+    data << TakeTagArgument(tag, "Data", read).value_or("");
+    return position + After(tag, "]", read);
+}
+
+void LogInvalidTemplate() {
+    const auto log = OEventLog::NewOEventLog(kDriverEventLogName);
+    if (log && log->IsLogEnabled(kLogErrors)) {
+        log->LogErrorEvent("FieldData::NewParseData: \r\nInvalid template format, parsing failed.");
+    }
+}
+
+}  // namespace
+
+FieldData::~FieldData() = default;
+
+template <class Field>
+void FieldData::SetFrom(const Field& field, std::uint32_t kind, std::int32_t step) {
+    using namespace FieldDataType;
+    type_ = kind | (field.IsSerialized() ? Serialized : field.IsFormatMode() ? Variable : Static);
+    increment_ = field.IsSerialized() ? step : 0;
+    SetSerializationParameters(field.GetSerializationParameters());
+    SetSpecialCharacters(field.GetSpecialCharacters());
+    SetDelChr(field.GetDelChr());
+    SetPilcrowChr(field.GetPilcrowChr());
+}
+
+void FieldData::Set(const prtfield_text* field) {
+    SetFrom(*field, FieldDataType::Text, field->GetSerialStep());
+    SetCodePage(field->GetCodePage());
+    InitialSetData(OString::Raw(field->GetString()));
+}
+
+void FieldData::Set(const prtfield_barcode* field) {
+    SetFrom(*field, FieldDataType::BarCode, field->SerializeBy());
+    InitialSetData(OString::Raw(field->GetData()));
+}
+
+void FieldData::Set(const prtfield_RFID* field) {
+    SetFrom(*field, FieldDataType::RFID, field->SerializeBy());
+    InitialSetData(OString::Raw(field->GetData()));
+}
+
+void FieldData::InitialSetData(const OString& text) {
+    reset_ = tagged_ = false;
+    data_ = text;
+    ParseData();
+    tagged_ = TaggedDataParser::IsTaggedData(text.Wide().c_str());
+}
+
+void FieldData::SetData(const char* data) {
+    if (!MayChange()) return;
+    data_ = data;
+    ParseData();
+}
+
+void FieldData::ResetPrintData(const char* data) {
+    reset_ = true;
+    SetData(data);
+}
+
+void FieldData::SetSpecialCharacters(const OString& characters) {
+    if (MayChange()) specialCharacters_ = characters.Narrow();
+}
+
+void FieldData::SetDelChr(std::uint8_t byte) {
+    if (MayChange()) delChr_ = byte;
+}
+
+void FieldData::SetPilcrowChr(std::uint8_t byte) {
+    if (MayChange()) pilcrowChr_ = byte;
+}
+
+void FieldData::SetCodePage(int codePage) {
+    if (MayChange()) codePage_ = codePage;
+}
+
+bool FieldData::IsPCTData() const { return printData_.Find(PlaceholderStart()) >= 0; }
+
+void FieldData::ParseData() {
+    const bool buildPrintData = CanSetPrintData();
+    OString data = OString::Raw();
+    OString print = OString::Raw();
+    int copied = 0;
+    const auto copyUpTo = [&](int end) {
+        const OString text = data_.Mid(copied, end - copied);
+        data += text;
+        print += text;
+    };
+
+    for (int marker = 0; (marker = data_.FindOneOf(specialCharacters_, marker)) >= 0;) {
+        const bool doubled = IsDoubled(marker, delChr_) || IsDoubled(marker, pilcrowChr_);
+        if (!doubled && data_[marker + 1] != u'[') {
+            ++marker;
+            continue;
+        }
+        copyUpTo(marker);
+        copied = marker + 1;
+        const std::string_view rest = std::string_view(data_.Narrow()).substr(copied);
+        if (!doubled && rest.starts_with("[TEMPLATE")) copied = ResolveTemplateTag(data_, copied, data, print);
+        if (!doubled && rest.starts_with("[Clock")) copied = After(data_, kTagEnd, copied);
+        marker = doubled ? copied + 1 : copied;
+    }
+    copyUpTo(data_.GetLength());
+
+    data_ = std::move(data);
+    if (buildPrintData) {
+        printData_ = std::move(print);
+        reset_ = false;
+    }
+}
+
+void FieldData::NewParseData() {
+    ClearSubStrings();
+    OString text = OString::Raw();
+    int copied = 0;
+    for (int marker = 0; (marker = data_.FindOneOf(specialCharacters_, marker)) >= 0;) {
+        text += data_.Mid(copied, marker - copied);
+        copied = marker;
+        if (IsDoubled(marker, delChr_) || IsDoubled(marker, pilcrowChr_)) {
+            if (!IsDoubled(marker, delChr_) && codePage_ == kUtf8CodePage) text << kUtf8PilcrowLead;
+            copied = marker + 1;
+            marker += 2;
+        } else if (TaggedDataParser::IsTagAt(data_.Wide().c_str() + marker)) {
+            if (data_.Find(kTagEnd, marker) < 0) {
+                ClearSubStrings();
+                LogInvalidTemplate();
+                return AddSubString(data_);
+            }
+            if (!text.IsEmpty()) AddSubString(std::exchange(text, OString::Raw()));
+            copied = After(data_, kTagEnd, marker);
+            AddSubString(data_.Mid(marker, copied - marker));
+            marker = copied;
+        } else {
+            ++marker;
+        }
+    }
+    AddSubString(text + data_.Mid(copied));
+}
+
+const OString& FieldData::NewGetData() const {
+    data_.Empty();
+    for (const auto& piece : subStrings_) data_ += piece->GetData();
+    return data_;
+}
+
+const OString& FieldData::NewGetPrintData() const {
+    printData_.Empty();
+    for (const auto& piece : subStrings_) printData_ += piece->GetPrintData();
+    return printData_;
+}
+
+bool FieldData::NewIsPCTData() const {
+    return std::any_of(subStrings_.begin(), subStrings_.end(), [](const auto& piece) { return piece->IsPCT(); });
+}
+
+bool FieldData::NewIsRTCData() const {
+    return std::any_of(subStrings_.begin(), subStrings_.end(), [](const auto& piece) { return piece->IsClock(); });
+}
+
+bool FieldData::HasExternalSource() const {
+    return subStrings_.empty() ? IsPCTData() || IsRTCData() : NewIsPCTData() || NewIsRTCData();
+}
+
+void FieldData::GetSubStrings(OPointerArray<FieldSubString*>& pieces) const {
+    pieces.SetSize(0);
+    for (const auto& piece : subStrings_) pieces.Push(piece.get());
+}
+
+OString FieldData::GetTemplateFieldName(int* position) const {
+    return TakeTagArgument(data_, "Name", *position).value_or("");
+}
+
+OString FieldData::GetTemplateSampleData(int* position) const {
+    return TakeTagArgument(data_, "Data", *position).value_or("");
+}
+
+int FieldData::SerialStart() const {
+    const OString& text = GetPrintData();
+    const int sign = text.ReverseFind(static_cast<unsigned char>(kSectionSign));
+    if (sign >= 0 && text.Find(PlaceholderStart(), sign) == sign && text.Find(u']', sign) == text.GetLength() - 1) {
+        return sign;
+    }
+    int start = text.GetLength();
+    while (IsDigit(text[start - 1])) --start;
+    return start;
+}
+
+}  // namespace vornask
