@@ -3,6 +3,7 @@
 #include <cstring>
 #include <utility>
 
+#include "vornask/cache/cache_engine.h"
 #include "vornask/device/driver_layer.h"
 #include "vornask/device/prtdev.h"
 #include "vornask/templates/processor.h"
@@ -54,6 +55,7 @@ void prtdev::StartDocW() {
     if (!std::exchange(job.optimizationSet, true)) job.optimization = 0;
     TemplateSection("Settings");
     ResetState();
+    if (cache_) cache_->StartJob();
     stream_->SetJobMonitorTagging(Monitor_XpmlTaggingAllowed());
     if (get_cfg()->Has(ConfigOption::CancelBatch)) CancelBatch();
     Monitor_StartJob();
@@ -73,6 +75,7 @@ void prtdev::StartPage() {
         Configuration();
         job.configurationPending = false;
     }
+    if (cache_) cache_->StartPage();
     UpdateOptimizations();
     StartPage();
 }
@@ -84,6 +87,7 @@ void prtdev::EndPage() {
     // A page that was never started has not sent off the one before it.
     SendPendingBatches();
     copies_ = mode_.copies;
+    GetStoredSerialNumbers();
     ClearTOMQueue();
     PrintPrinterRFIDComandFileds();
     PrintDataFontCache();
@@ -109,6 +113,7 @@ void prtdev::EndPage() {
 void prtdev::EndDoc() {
     if (inModuleEndDoc_) return;
     Job& job = state_.job;
+    const bool endsCacheJob = cache_ && job.inDocument && !job.rawPassthrough && !IsTemplateStored();
     job.inDocument = false;
     job.optimizationSet = false;
 
@@ -117,10 +122,12 @@ void prtdev::EndDoc() {
         TemplateSection("Cleanup");
         if (IsInTextOnlyMode() && AddCRLFOnPassthrough()) PASSTHROUGH_Write("\r\n", 2);
         FlushPassthroughBuffer();
+        if (endsCacheJob) cache_->EndJob();
         SuppressOutput(false);
         CallModuleEndDoc();
     }
     stream_->flush();
+    if (endsCacheJob && HasOutputFailed()) cache_->AbandonJob();
     if (job.output == Output::Failed) job.output = Output::FailedInLastJob;
 
     if (!std::exchange(job.rawPassthrough, false)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "vornask/cache/cache_engine.h"
 #include "vornask/core/color_settings.h"
 #include "vornask/device/driver_layer.h"
 #include "vornask/device/spooler_interface_gdi.h"
@@ -69,6 +70,11 @@ void prtdev::Enable() {
     UpdateMediaProperties();
     ReloadCardCoverageSettings();
     ChoosePalette();
+    if (cache_) {
+        cache_->SetDevice(this);
+        cache_->Reset(model_);
+        cache_->Load(registry_);
+    }
     LoadPassthroughSettings();
 }
 

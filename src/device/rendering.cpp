@@ -104,6 +104,7 @@ void prtdev::Render(TextData& text) {
     text.SetSerialized(pending.serializeBy.has_value());
     if (pending.serializeBy) text.SetSerialStep(*pending.serializeBy);
     text.SetSerializationParameters(std::exchange(state_.records.serialization, nullptr));
+    if (pending.serializeBy) text.SetString(SerialData(text.GetString(), *pending.serializeBy));
     Draw(text);
 }
 
@@ -146,8 +147,12 @@ void prtdev::ProcessTom() {
 
 void prtdev::ClearTOMQueue() { layer_->ClearTOMQueue(); }
 
-const char* prtdev::GetData(const QDBarCodeData* record) { return RecordData(*record); }
+const char* prtdev::GetData(const QDBarCodeData* record) {
+    return SerialData(RecordData(*record), record->SerializeBy);
+}
 
-const char* prtdev::GetData(const QD2DBarCodeData* record) { return RecordData(*record); }
+const char* prtdev::GetData(const QD2DBarCodeData* record) {
+    return SerialData(RecordData(*record), record->SerializeBy);
+}
 
 }  // namespace vornask

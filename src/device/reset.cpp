@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "vornask/cache/cache_engine.h"
 #include "vornask/device/driver_layer.h"
 #include "vornask/device/prtdev.h"
 #include "vornask/device/spooler_interface_gdi.h"
@@ -26,6 +27,7 @@ void prtdev::ResetDCW(prtdev* target, prtdev* source) {
     source->stream_->flush();
     target->stream_->SetJobMonitorTagging(source->stream_->IsJobMonitorTagging());
 
+    if (target->cache_ && source->cache_) target->cache_->MoveContentsFrom(*source->cache_);
     target->codePageMapper_ = source->codePageMapper_;
     target->codePageMapper_.SetModel(target->model_);
     target->UpdateMediaProperties();
@@ -53,7 +55,11 @@ void prtdev::_ResetDC_Begin(prtdev& source) {
 
 /// Points all that the job has brought along at this device.
 void prtdev::AdoptJobState() {
-    for (const auto& fields : state_.fields) fields->SetEngine(this);
+    for (const auto& fields : state_.fields) {
+        fields->SetEngine(this);
+        fields->UpdateCacheEngine(cache_);
+    }
+    if (cache_) cache_->SetDevice(this);
     if (state_.records.counter) state_.records.counter->SetDevice(this);
     if (state_.processor) state_.processor->SetPrtDev(this);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "vornask/device/escape_codes.h"
 #include "vornask/device/job_records.h"
 #include "vornask/device/post_print_action_counter.h"
+#include "vornask/device/stored_serial_number.h"
 #include "vornask/export.h"
 #include "vornask/fields/field_collection.h"
 #include "vornask/fonts/code_page_mapper.h"
@@ -29,6 +31,7 @@
 
 namespace vornask {
 
+class CacheEngineBase;
 class DataFont;
 class DataFontOutput;
 class DriverCommand;
@@ -523,6 +526,20 @@ public:
     void EscapeDEL_CopyData(char* out, const char* data) const;
     static int CountCharacter(const char* text, char character);
 
+    // ---- The printer's memory, and serial numbers ------------------------------------------------------------------
+
+    /// The module attaches its engine, if it has one, before `init`. The engine is not owned.
+    void SetCacheEngine(CacheEngineBase* engine) { cache_ = engine; }
+    CacheEngineBase* GetCacheEngine() const { return cache_; }
+    /// Has a graphic that the engine keeps drawn again, moved by (x, y) on the page. An unknown one is ignored.
+    void DrawCachedGraphic(std::uint32_t id, std::int32_t x, std::int32_t y);
+
+    /// What a field that counts by `increment` prints: the number in the file that was registered last, or else `data`.
+    /// The text is good until the next call or the end of the page.
+    const char* GetData_ActiveX(const char* data, std::int32_t increment);
+    /// Takes the page's quantities from its registrations, saves the next number of each that was read, and drops them.
+    void GetStoredSerialNumbers();
+
     // ---- Passthrough -----------------------------------------------------------------------------------------------
 
     /// Whether the application has taken the job over, so that only its raw bytes are sent.
@@ -620,6 +637,7 @@ private:
         std::shared_ptr<QDTextParameters> textParameters;
         SerializationParametersPtr serialization;
         std::vector<std::unique_ptr<DataFontOutput>> dataFontRuns;
+        std::list<StoredSerialNumber> serialNumbers;  ///< A list, so that their texts stay where they are.
     };
 
     /// What is known of the application.
@@ -694,6 +712,9 @@ private:
     void EndLastPage();
     void CallModuleEndPage();
     void CallModuleEndDoc();
+    const char* SerialData(const char* data, std::int32_t increment) {
+        return state_.host.activeX ? GetData_ActiveX(data, increment) : data;
+    }
 
     bool HasOptimization(std::uint32_t flags) const { return (state_.job.optimization & flags) != 0; }
     bool HasValueTag(std::uint8_t tag) const {
@@ -708,6 +729,7 @@ private:
     HANDLE printer_ = nullptr;
     std::unique_ptr<SpoolerInterface_GDI> writer_;
     PrinterRegistry registry_;
+    CacheEngineBase* cache_ = nullptr;
 
     Mode mode_;
     std::uint32_t copies_ = 1;

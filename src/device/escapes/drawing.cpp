@@ -63,7 +63,7 @@ std::uint32_t RenderFigure(const EscapeCall& call) {
 std::uint32_t Escapes::DrawBarCode(const EscapeCall& call) {
     if (!call.in) return 0;
     const auto header = SizedHeader<QDBarCodeData>(call.in);
-    std::string data(DataAfterHeader(call.in));
+    std::string data = call.device.SerialData(DataAfterHeader(call.in).data(), header.SerializeBy);
     SubstituteFields(call.device, data);
     return RenderRecord<BarcodeData1D>(call.device, header, data);
 }
@@ -71,7 +71,7 @@ std::uint32_t Escapes::DrawBarCode(const EscapeCall& call) {
 std::uint32_t Escapes::Draw2DBarCode(const EscapeCall& call) {
     if (!call.in) return 0;
     auto header = SizedHeader<QD2DBarCodeData>(call.in);
-    std::string data(DataAfterHeader(call.in));
+    std::string data = call.device.SerialData(DataAfterHeader(call.in).data(), header.SerializeBy);
     UndoublePilcrows(data);
     SubstituteFields(call.device, data);
 

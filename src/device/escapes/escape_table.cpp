@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "vornask/cache/cache_blocks.h"
 #include "vornask/device/query_records.h"
 
 #include "device/escapes/escapes.h"
@@ -129,6 +130,16 @@ constexpr EscapeRow kEscapes[] = {
     {Code::EncodeRFIDData, E::EncodeRFIDData, HeaderAndData},
     {Code::SetRFIDJobSettings, E::SetRFIDJobSettings, SizedRecord},
     {Code::RFIDNoOperation, E::RFIDNoOperation},
+
+    // The printer's memory, and serial numbers.
+    {Code::DrawCachedGraphic, E::DrawCachedGraphic, Holds<QDDrawCachedGraphic>},
+    {Code::AutoFlushCache, E::AutoFlushCache, Holds<QDAutoFlushData>},
+    {Code::CacheOperation, E::CacheOperation, IsWholeCacheOperation},
+    {Code::GetCacheSettings, E::GetCacheSettings},
+    {Code::SetCacheSettings, E::SetCacheSettings, Holds<QDCacheSettings>},
+    {Code::GetCacheInfo, E::GetCacheInfo},
+    {Code::CacheRecordOperation, E::CacheRecordOperation, Holds<QDCacheRecordOperation>},
+    {Code::RegisterSerialNumber, E::RegisterSerialNumber, IsWholeSerialNumberRegistration},
 };
 
 }  // namespace

@@ -54,6 +54,10 @@ inline std::optional<std::string_view> CountedBytes(ByteView in) {
 /// The stocks that applications are told of.
 std::vector<const Stock*> ValidStocks(const PrinterModel& model);
 
+/// The `isWhole` checks of the two blocks of printer_memory.cpp whose length depends on what they ask.
+bool IsWholeCacheOperation(ByteView in);
+bool IsWholeSerialNumberRegistration(ByteView in);
+
 /// What each escape does, named as its `EscapeCode` is. Each family has a file of its own.
 struct Escapes {
     using Handler = std::uint32_t(const EscapeCall& call);
@@ -75,6 +79,10 @@ struct Escapes {
     // module_requests.cpp
     static Handler CancelBatch, SendConfiguration, DownloadFont, DownloadFontData, DownloadBitmapChar,
         ColorRegistration, ColorRegistrationTest, ColorRegistrationSample;
+
+    // printer_memory.cpp
+    static Handler DrawCachedGraphic, AutoFlushCache, CacheOperation, GetCacheSettings, SetCacheSettings, GetCacheInfo,
+        CacheRecordOperation, RegisterSerialNumber;
 
     // queries.cpp
     static Handler GetCapabilities, GetDriverInfo, GetManufacturerInfo, GetClockCapabilities, GetTemplateCapabilities,

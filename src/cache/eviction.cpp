@@ -1,0 +1,188 @@
+// How items leave the printer: by age, to make room, or on request.
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+#include "vornask/cache/cache_engine.h"
+
+namespace vornask {
+namespace {
+
+/// Sorts the records that are most worth keeping first.
+auto RankOf(const CacheRecord& record) {
+    return std::tuple(!record.IsCached(), !record.IsLocked(), record.GetAge(), -std::int64_t{record.GetHits()},
+                      record.GetType(), record.GetID());
+}
+
+bool RanksBefore(const CacheRecord* a, const CacheRecord* b) { return RankOf(*a) < RankOf(*b); }
+
+/// Gives out records from the one least worth keeping. Most admissions evict few or none, so it does not sort them all.
+class EvictionQueue {
+public:
+    explicit EvictionQueue(std::vector<CacheRecord*> records) : records_(std::move(records)) {}
+
+    bool IsEmpty() const { return records_.empty(); }
+    CacheRecord* Pop() {
+        if (!std::exchange(isHeap_, true)) std::make_heap(records_.begin(), records_.end(), RanksBefore);
+        std::pop_heap(records_.begin(), records_.end(), RanksBefore);
+        CacheRecord* last = records_.back();
+        records_.pop_back();
+        return last;
+    }
+
+private:
+    std::vector<CacheRecord*> records_;
+    bool isHeap_ = false;
+};
+
+/// A cleaning takes a record out of use when its threshold reaches it, and adds to the age of all that are out of use.
+void Age(CacheRecord& record, int threshold) {
+    if (record.IsInUse() && record.GetAge() >= threshold) record.SetAge(0);
+    if (!record.IsInUse()) record.IncrementAge();
+}
+
+}  // namespace
+
+bool CacheEngineBase::InitList() {
+    records_ = formats_.GetRecords();
+    const std::vector<CacheRecord*> graphics = graphics_.GetRecords();
+    records_.insert(records_.end(), graphics.begin(), graphics.end());
+    memoryUsed_ = 0;
+    for (const CacheRecord* record : records_) memoryUsed_ += record->GetSize();
+    return false;
+}
+
+std::vector<CacheRecord*> CacheEngineBase::Prioritize() {
+    InitList();
+    std::vector<CacheRecord*> ranked = records_;
+    std::sort(ranked.begin(), ranked.end(), RanksBefore);
+    return ranked;
+}
+
+bool CacheEngineBase::Request(prtstream& stream, int type, std::uint32_t size) {
+    const prtcache& pool = PoolOf(type);
+    bool evicted = false;
+
+    bool hasID = pool.FindID() != CacheRecord::kNoID;
+    for (EvictionQueue queue(pool.GetRecords()); !hasID && !queue.IsEmpty();) {
+        CacheRecord* record = queue.Pop();
+        const bool freesID = pool.IsUsableID(record->GetID());
+        if (!Kill(stream, record)) continue;
+        evicted = true;
+        hasID = freesID && pool.FindID() != CacheRecord::kNoID;
+    }
+
+    InitList();
+    for (EvictionQueue queue(records_); hasID && memoryUsed_ + size > cacheSize_ && !queue.IsEmpty();) {
+        CacheRecord* record = queue.Pop();
+        const std::uint32_t freed = record->GetSize();
+        if (!Kill(stream, record)) continue;
+        evicted = true;
+        memoryUsed_ -= freed;
+    }
+
+    if (evicted) FinishDeleting(stream);
+    return hasID;
+}
+
+void CacheEngineBase::Clean(prtstream& stream, int threshold) {
+    for (const auto& record : unplaced_) Age(*record, threshold);
+    std::erase_if(unplaced_, [](const auto& record) { return !record->IsInUse(); });
+
+    bool deleted = false;
+    for (CacheRecord* record : Prioritize()) {
+        Age(*record, threshold);
+        if (record->GetHits() == CacheRecord::kNotKept && Kill(stream, record)) deleted = true;
+    }
+    if (deleted) FinishDeleting(stream);
+}
+
+bool CacheEngineBase::Kill(prtstream& stream, CacheRecord* record) {
+    if (record->IsLocked() || record->IsInUse()) return false;
+    DeleteFromPrinter(stream, record);
+    _AddFragmentedLocation(record->GetLocation());
+    Forget(record);
+    return true;
+}
+
+void CacheEngineBase::Delete(prtstream& stream, CacheRecord* record, bool defragmentNow) {
+    if (!record) return;
+    DeleteFromPrinter(stream, record);
+    _AddFragmentedLocation(record->GetLocation());
+    if (defragmentNow) _Defragment(stream);
+    Forget(record);
+    NoteDeletions();
+}
+
+void CacheEngineBase::Flush(prtstream& stream) {
+    Format_DeleteAll(stream);
+    Graphic_DeleteAll(stream);
+    Clear();
+    _AddFragmentedLocation(cachingLocation_);
+    FinishDeleting(stream);
+}
+
+void CacheEngineBase::Format_DeleteAll(prtstream& stream) {
+    CacheRecord_Format scratch;
+    DeleteRange(stream, scratch);
+}
+
+void CacheEngineBase::Graphic_DeleteAll(prtstream& stream) {
+    CacheRecord_Graphic scratch;
+    DeleteRange(stream, scratch);
+}
+
+void CacheEngineBase::DeleteRange(prtstream& stream, CacheRecord& scratch) {
+    const prtcache& pool = PoolOf(scratch.GetType());
+    scratch.SetLocation(cachingLocation_);
+    for (std::uint32_t id = pool.GetIDMin(); pool.IsUsableID(id); ++id) {
+        scratch.SetID(static_cast<std::int32_t>(id));
+        DeleteFromPrinter(stream, &scratch);
+    }
+}
+
+void CacheEngineBase::Clear() {
+    for (const int type : {CacheType::Format, CacheType::Graphic}) {
+        while (ONode* record = PoolOf(type).GetHead()) Forget(static_cast<CacheRecord*>(record));
+    }
+    InitList();
+}
+
+void CacheEngineBase::ClearLocation(std::int32_t location) {
+    InitList();
+    for (CacheRecord* record : std::exchange(records_, {})) {
+        if (record->GetLocation() == location) Forget(record);
+    }
+    InitList();
+}
+
+void CacheEngineBase::Forget(CacheRecord* record) {
+    records_.clear();
+    if (!record->IsNew()) storeOutdated_ = true;
+    const bool wasUnplaced = std::erase_if(unplaced_, [=](const auto& each) { return each.get() == record; }) != 0;
+    if (!wasUnplaced) delete PoolOf(record->GetType()).Remove(record);
+}
+
+void CacheEngineBase::FinishDeleting(prtstream& stream) {
+    _Defragment(stream);
+    NoteDeletions();
+}
+
+void CacheEngineBase::NoteDeletions() {
+    InitList();
+    // Were the job to stop before its end, the next one would recall an identifier that now stands for something else.
+    if (inJob_ && storeOutdated_) SaveToPrinterSettings();
+}
+
+void CacheEngineBase::_AddFragmentedLocation(std::int32_t location) {
+    if (fragments_.Find(location) < 0) fragments_.Push(location);
+}
+
+void CacheEngineBase::_Defragment(prtstream& stream) {
+    if (fragments_.IsEmpty()) return;
+    Defragment(stream, fragments_);
+    fragments_.RemoveAll();
+}
+
+}  // namespace vornask
