@@ -1,0 +1,51 @@
+#include <random>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "vornask/cache/cache_engine.h"
+#include "vornask/core/byte_view.h"
+
+#include "marks.h"
+
+namespace vornask::bench {
+namespace {
+
+/// A printer whose every identifier is taken by a graphic, of any age and any number of hits.
+PrinterRegistry FullPrinter(std::uint16_t count) {
+    std::minstd_rand random;
+    std::string data;
+    for (std::uint16_t id = 0; id < count; ++id) {
+        data += BytesOf(CacheRecordStorage{.Size = 100,
+                                           .ID = id,
+                                           .Age = static_cast<std::uint16_t>(random() % 100),
+                                           .Hits = static_cast<std::uint16_t>(random() % 100)});
+    }
+    PrinterRegistry registry;
+    registry.SetDWORD("Settings:Cache Size", count * 100);
+    registry.SetDWORD("Settings:Graphic Cache:: ID Max", count - 1);
+    registry.SetDWORD("Cache:Graphic Cache:: Count", count);
+    registry.SetBinary("Cache:Graphic Cache:: Data", data);
+    return registry;
+}
+
+void Admission(benchmark::State& state) {
+    const PrinterRegistry registry = FullPrinter(static_cast<std::uint16_t>(state.range(0)));
+    CacheEngineBase engine;
+    prtstream stream;
+    prtfield_image image(nullptr);
+    image.Allocate(8, 8, 1);
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        engine.Load(registry);
+        engine.AllowGraphicCaching(true);
+        state.ResumeTiming();
+        engine.UseGraphic(stream, &image, GraphicUse::ByPage);
+    }
+}
+BENCHMARK(Admission)->Arg(1000)->Arg(10000);
+
+const Mark kTenTimesTheRecords("Admission/10000", "Admission/1000", 20);
+
+}  // namespace
+}  // namespace vornask::bench
