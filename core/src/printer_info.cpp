@@ -1,5 +1,7 @@
 #include "vornask/core/printer_info.h"
 
+#include <algorithm>
+
 #include "settings_file.h"
 #include "settings_store.h"
 
@@ -9,6 +11,14 @@ namespace {
 std::shared_ptr<SettingsStore> OpenStore(const PrinterDescription& printer) {
     if (printer.settingsDirectory.empty()) return std::make_shared<SettingsStore>();
     return std::make_shared<SettingsStore>(printer.settingsDirectory, SettingsFileName(printer.name));
+}
+
+/// A printer may have thousands of fonts, which `PrinterModel::GetPFM` finds by halving.
+PrinterDescription WithSortedPfms(PrinterDescription printer) {
+    std::stable_sort(
+        printer.fonts.pfms.begin(), printer.fonts.pfms.end(),
+        [](const PfmResource& one, const PfmResource& other) { return one.name.CompareNoCase(other.name) < 0; });
+    return printer;
 }
 
 }  // namespace
@@ -30,7 +40,7 @@ void PrinterModelDataCache::Flush() {
 }
 
 PrinterInfo::Printer::Printer(PrinterDescription described)
-    : description(std::move(described)), registry(OpenStore(description)) {}
+    : description(WithSortedPfms(std::move(described))), registry(OpenStore(description)) {}
 
 PrinterInfo::PrinterInfo(PrinterDescription description)
     : printer_(std::make_shared<Printer>(std::move(description))) {}

@@ -65,8 +65,10 @@ const FontGroup* PrinterModel::GetFontGroup(const OString& name) const {
 }
 
 ByteView PrinterModel::GetPFM(const OString& name) const {
-    const PfmResource* pfm = FindNamed(described_.fonts.pfms, name);
-    return pfm ? ByteView(pfm->block) : ByteView();
+    const std::vector<PfmResource>& sorted = described_.fonts.pfms;
+    const auto pfm = std::partition_point(sorted.begin(), sorted.end(),
+                                          [&](const PfmResource& each) { return each.name.CompareNoCase(name) < 0; });
+    return pfm != sorted.end() && pfm->name.CompareNoCase(name) == 0 ? ByteView(pfm->block) : ByteView();
 }
 
 OStringArray PrinterModel::GetDefaultEncodings() const { return NamesOf(described_.fonts.encodings); }

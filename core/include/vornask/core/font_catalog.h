@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "vornask/core/code_page.h"
 #include "vornask/core/data_font.h"
 #include "vornask/core/string.h"
 
@@ -19,10 +21,83 @@ struct FontGroup {
     std::uint32_t flags = 0;
 };
 
-/// The printer-font-metrics block of one resident font.
+/// The printer-font-metrics block of one resident font, as `BuildPfm` makes it.
 struct PfmResource {
     OString name;
     std::string block;
+};
+
+/// Another name for a resident font, mostly that of the screen font which it replaces.
+struct AliasFont {
+    OString name;
+    OString baseName;       ///< The face name of the resident font, prefix included.
+    bool scalable = false;  ///< A bitmap font is offered as scalable under this name.
+    float nominalWidthScale = 1;
+};
+
+/// Where a font that is not resident is kept.
+struct FontFile {
+    OString id;
+    OString name;
+    OString path;
+    std::int32_t location = 0;  ///< The printer's memory that holds it.
+};
+
+/// A screen font that was downloaded to the printer.
+struct DownloadedFont {
+    enum Type { kScalable = 1, kBitmap = 2 };
+
+    OString name;  ///< The face name.
+    Type type = kScalable;
+    std::int32_t weight = FW_NORMAL;
+    bool italic = false;
+    // In dots, for a bitmap font.
+    std::int32_t cellHeight = 0;
+    std::int32_t characterHeight = 0;
+    std::int32_t averageWidth = 0;
+    std::int32_t maxWidth = 0;
+    std::u16string encodingTable;  ///< Of a bitmap font: the character of each of the 256 bytes.
+    OString select;                ///< The printer command that selects it.
+    FontFile file;
+
+    bool IsBold() const { return weight > FW_NORMAL; }
+    /// Null unless the table is whole.
+    const char16_t* GetEncodingTable() const {
+        return encodingTable.size() == CodePage::kTableSize ? encodingTable.data() : nullptr;
+    }
+};
+
+/// A font that the user added to the printer, and that is measured by a screen font.
+struct OptionalFontInfo {
+    OString name;
+    OString screenFontName;
+    std::int32_t weight = FW_NORMAL;
+    bool italic = false;
+    bool bitmap = false;
+    std::int32_t size = 0;          ///< Of a bitmap font, in tenths of a point.
+    std::uint32_t codePage = 1252;  ///< Of a bitmap font.
+    float nominalWidthScale = 1;    ///< Its widths over those of the screen font.
+    float horizontalScale = 1;      ///< How far the printer is told to stretch it.
+    FontFile file;
+
+    const OString& GetFontName() const { return name; }
+    const OString& GetScreenFontName() const { return screenFontName; }
+    float GetNominalWidthScale() const { return nominalWidthScale; }
+    float GetHorizontalScale() const { return horizontalScale; }
+};
+
+/// The metrics of a TrueType font of the system, in its design units.
+struct ScreenFont {
+    OString name;
+    std::int16_t height = 2300;  ///< Of the cell.
+    std::int16_t ascent = 1850;
+    std::int16_t internalLeading = 252;
+    std::int16_t externalLeading = 0;
+    std::int16_t averageWidth = 1024;
+    std::int16_t maxWidth = 2048;
+    std::map<char16_t, std::int16_t> widths;  ///< Any other character has the average width.
+    std::uint8_t family = 0;                  ///< An `FF_` value.
+    std::vector<std::uint8_t> charSets = {ANSI_CHARSET};
 };
 
 /// One of the encodings in which the printer takes text.
@@ -47,6 +122,10 @@ struct FontCatalog {
     std::vector<FontGroup> groups;
     std::vector<PfmResource> pfms;
     std::vector<DataFontDescription> dataFonts;
+    std::vector<AliasFont> aliases;
+    std::vector<DownloadedFont> downloaded;
+    std::vector<OptionalFontInfo> optional;
+    std::vector<ScreenFont> screenFonts;         ///< Those that measure the downloaded and the optional fonts.
     std::vector<EncodingDescription> encodings;  ///< In the order in which they are preferred.
     OString trueTypeClass = "TrueType";
     OString trueTypeSymbolClass = "TrueTypeSymbol";

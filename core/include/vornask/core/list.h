@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "vornask/core/export.h"
 
 namespace vornask {
@@ -52,6 +54,41 @@ private:
     ONode* head_ = nullptr;
     ONode* tail_ = nullptr;
     int count_ = 0;
+};
+
+/// A list whose nodes are all of type `Node`. A copy holds copies of them.
+template <class Node, class Base = OList>
+class OList_T : public Base {
+public:
+    struct Iterator {
+        Node* node;
+
+        Node& operator*() const { return *node; }
+        void operator++() { node = GetNext(node); }
+        bool operator==(const Iterator&) const = default;
+    };
+
+    OList_T() = default;
+    OList_T(const OList_T& other) : Base() { *this = other; }
+    OList_T& operator=(const OList_T& other) {
+        if (this == &other) return *this;
+        this->Clear();
+        for (const Node& node : other) this->AddTail(new Node(node));
+        return *this;
+    }
+
+    Node* GetHead() const { return static_cast<Node*>(Base::GetHead()); }
+    Node* GetTail() const { return static_cast<Node*>(Base::GetTail()); }
+    static Node* GetNext(const Node* node) { return static_cast<Node*>(Base::GetNext(node)); }
+    static Node* GetPrev(const Node* node) { return static_cast<Node*>(Base::GetPrev(node)); }
+    Iterator begin() const { return {GetHead()}; }
+    Iterator end() const { return {nullptr}; }
+
+    std::unique_ptr<Node> RemoveHead() { return std::unique_ptr<Node>(static_cast<Node*>(this->Remove(GetHead()))); }
+    std::unique_ptr<Node> RemoveTail() { return std::unique_ptr<Node>(static_cast<Node*>(this->Remove(GetTail()))); }
+
+protected:
+    ONode* NewNode() const override { return new Node; }
 };
 
 }  // namespace vornask

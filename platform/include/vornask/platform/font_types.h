@@ -33,6 +33,22 @@ enum : std::uint16_t { FW_NORMAL = 400, FW_BOLD = 700 };
 
 /// Characters of a face name, its terminator included.
 inline constexpr int LF_FACESIZE = 32;
+inline constexpr int kMaxFaceNameLength = LF_FACESIZE - 1;
+
+inline constexpr int kPointsPerInch = 72;
+inline constexpr int kDecipointsPerInch = 720;
+
+/// The two halves of a pitch-and-family byte.
+enum : std::uint8_t {
+    FIXED_PITCH = 1,
+    VARIABLE_PITCH = 2,
+    FF_ROMAN = 0x10,
+    FF_SWISS = 0x20,
+    FF_MODERN = 0x30,
+    kFamilyMask = 0xF0,
+};
+
+enum : std::uint8_t { OUT_CHARACTER_PRECIS = 2, CLIP_CHARACTER_PRECIS = 1 };
 
 struct LOGFONTW {
     std::int32_t lfHeight;
@@ -120,6 +136,26 @@ struct tagPANOSE {
 };
 static_assert(sizeof(tagPANOSE) == 10);
 
+/// The bits of `IFIMETRICS::flInfo`.
+enum : std::uint32_t {
+    FM_INFO_TECH_BITMAP = 0x00000002,
+    FM_INFO_TECH_OUTLINE_NOT_TRUETYPE = 0x00000008,
+    FM_INFO_ARB_XFORMS = 0x00000010,
+    FM_INFO_1BPP = 0x00000020,
+    FM_INFO_INTEGER_WIDTH = 0x00000800,
+    FM_INFO_CONSTANT_WIDTH = 0x00001000,
+    FM_INFO_NOT_CONTIGUOUS = 0x00002000,
+    FM_INFO_RIGHT_HANDED = 0x00080000,
+    FM_INFO_90DEGREE_ROTATIONS = 0x00200000,
+    FM_INFO_OPTICALLY_FIXED_PITCH = 0x00400000,
+    FM_INFO_ISOTROPIC_SCALING_ONLY = 0x01000000,
+    FM_INFO_ANISOTROPIC_SCALING_ONLY = 0x02000000,
+    FM_INFO_DBCS_FIXED_PITCH = 0x10000000,
+};
+
+/// The bits of `IFIMETRICS::fsSelection`.
+enum : std::uint16_t { FM_SEL_ITALIC = 0x01, FM_SEL_UNDERSCORE = 0x02, FM_SEL_STRIKEOUT = 0x10, FM_SEL_BOLD = 0x20 };
+
 /// A driver's description of one face. The `dp` members are offsets from the start of the structure.
 struct IFIMETRICS {
     std::uint32_t cjThis;
@@ -193,6 +229,9 @@ struct WCRUN {
     std::uint32_t* phg;  ///< One handle per glyph; null when the handles are the characters themselves.
 };
 static_assert(sizeof(WCRUN) == 16);
+
+/// In `FD_GLYPHSET::flAccel`: the glyph handles are the characters themselves.
+inline constexpr std::uint32_t GS_UNICODE_HANDLES = 1;
 
 /// The characters of a font. The structure is as long as its `cRuns` runs make it.
 struct FD_GLYPHSET {
