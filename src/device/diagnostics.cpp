@@ -23,6 +23,7 @@ Step StepOf(std::uint32_t mode) {
         case DiagnosticMode::CreateModel: return prtdev::DiagnosticCreateModel;
         case DiagnosticMode::ReadModelInfo: return prtdev::DiagnosticReadModelInfo;
         case DiagnosticMode::FlushAndReadModelInfo: return prtdev::DiagnosticFlushAndReadModelInfo;
+        case DiagnosticMode::EnumerateFonts: return prtdev::DiagnosticEnumerateFonts;
         default: return nullptr;
     }
 }
@@ -60,5 +61,7 @@ void prtdev::DiagnosticFlushAndReadModelInfo(DriverLayer* layer) {
     layer->GetModel()->FlushDataCache();
     DiagnosticReadModelInfo(layer);
 }
+
+void prtdev::DiagnosticEnumerateFonts(DriverLayer* layer) { FontManager().EnumFontsW(layer->GetDevice()); }
 
 }  // namespace vornask

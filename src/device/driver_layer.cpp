@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "vornask/core/quendral_utility.h"
 #include "vornask/device/prtdev.h"
@@ -48,6 +49,25 @@ DriverLayer_Win32::~DriverLayer_Win32() {
 void DriverLayer_Win32::SetPalette(HPALETTE palette) {
     if (palette_ && palette != palette_) EngDeletePalette(palette_);
     palette_ = palette;
+}
+
+void DriverLayer_Win32::EnumerateFontMetrics() {
+    FontManager& fonts = *GetFontManager();
+    FreeFontMetrics();
+    fonts.FreeAlternateBitmapFonts();
+    fonts.Clear();
+    fonts.EnumFontsW(GetDevice());
+
+    PrinterModelDataCache& cache = GetDevice()->GetModel()->GetDataCache();
+    std::unordered_map<std::uint32_t, FontMetrics_32*> faceOfID;
+    for (FontMetrics& font : fonts) {
+        FontMetrics_32*& face = faceOfID[font.GetUnicodeFaceID()];
+        if (face) {
+            face->AddCharSet(&font);
+        } else {
+            face = faces_.emplace_back(std::make_unique<FontMetrics_32>(&font, &cache)).get();
+        }
+    }
 }
 
 HSURF DriverLayer_Win32::CreateSurface(const OSize& size, std::uint32_t format, std::uint32_t flags) {

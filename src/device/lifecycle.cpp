@@ -31,6 +31,7 @@ void prtdev::InitDoc() {
 
     get_cfg()->Validate(model_);
     ReloadDocumentManagers();
+    aliasFonts_.Load(model_);
     ClearTOMQueue();
     ResetState();
     ResetLayerIndex();

@@ -33,6 +33,8 @@ void prtdev::ResetDCW(prtdev* target, prtdev* source) {
     target->UpdateMediaProperties();
     target->ReloadCardCoverageSettings();
     ReloadDocumentManagers();
+    // Within the document the target will not load its fonts by itself.
+    if (target != this) target->ReloadDocumentManagers();
 
     target->_ResetDC_Begin(*source);
     target->_ResetDC_End(*source);
@@ -65,6 +67,8 @@ void prtdev::AdoptJobState() {
 }
 
 void prtdev::ReloadDocumentManagers() {
+    optionalFonts_.Load(model_);
+    downloadedFonts_.Load(model_);
     commandFields_.Load(model_);
     rfid_ = {};
 }

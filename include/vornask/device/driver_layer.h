@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "vornask/core/dev_mode.h"
 #include "vornask/core/event_log.h"
@@ -11,6 +12,8 @@
 #include "vornask/core/printer_model.h"
 #include "vornask/device/tom_queue.h"
 #include "vornask/export.h"
+#include "vornask/fonts/font_manager.h"
+#include "vornask/fonts/font_metrics_32.h"
 #include "vornask/foundation/label_data.h"
 #include "vornask/platform/gdi_types.h"
 
@@ -18,7 +21,7 @@ namespace vornask {
 
 class prtdev;
 
-/// What GDI knows as the driver's physical device. It owns the device and the printer model.
+/// What GDI knows as the driver's physical device. It owns the device, the printer model and the font list.
 class VORNASK_EXPORT DriverLayer {
 public:
     DriverLayer() = default;
@@ -32,10 +35,12 @@ public:
     /// Takes the device over, and destroys the one before it. Both go through `prtdev::Release`.
     void SetDevice(prtdev* device);
     prtdev* GetDevice() const { return device_; }
+    FontManager* GetFontManager() { return &fonts_; }
 
 private:
     prtdev* device_ = nullptr;
     PrinterModel* model_ = nullptr;
+    FontManager fonts_;
 };
 
 /// Adds the job's DEVMODE, and what the application sends ahead of a text run.
@@ -69,7 +74,7 @@ private:
     SerializationParametersPtr serialization_;
 };
 
-/// Adds GDI's handles and surfaces, and the event log.
+/// Adds GDI's handles, faces and surfaces, and the event log.
 class VORNASK_EXPORT DriverLayer_Win32 : public DriverLayer_Windows {
 public:
     DriverLayer_Win32();
@@ -93,6 +98,15 @@ public:
     void SetPrinterName(const OString& name) { eventLog_->SetPrinterName(name); }
     COLORADJUSTMENT GetColorAdjustment() const { return HalftoneUtility::GetColorAdjustment(devMode_); }
 
+    /// Builds the font list and its faces for the device, which must be enabled. The earlier ones are destroyed.
+    void EnumerateFontMetrics();
+    void FreeFontMetrics() { faces_.clear(); }
+    int GetFontCount() const { return static_cast<int>(faces_.size()); }
+    /// GDI counts the faces from 1. Null for a face that there is not.
+    FontMetrics_32* GetFontMetrics(int face) const {
+        return face >= 1 && face <= GetFontCount() ? faces_[face - 1].get() : nullptr;
+    }
+
     /// A bitmap surface of a `BMF_` format whose rows are whole 32-bit words; null for an impossible size. The caller
     /// deletes it with `EngDeleteSurface`.
     static HSURF CreateSurface(const OSize& size, std::uint32_t format, std::uint32_t flags);
@@ -106,6 +120,7 @@ private:
     HDEV hdev_ = nullptr;
     HDC dc_ = nullptr;
     std::shared_ptr<PrinterEventLog> eventLog_;
+    std::vector<std::unique_ptr<FontMetrics_32>> faces_;
 };
 
 }  // namespace vornask

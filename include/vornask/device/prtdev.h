@@ -12,6 +12,7 @@
 #include "vornask/core/card_settings.h"
 #include "vornask/core/dev_mode.h"
 #include "vornask/core/driver_settings.h"
+#include "vornask/core/font_managers.h"
 #include "vornask/core/palette.h"
 #include "vornask/core/printer_command_field_manager.h"
 #include "vornask/core/printer_model.h"
@@ -20,6 +21,7 @@
 #include "vornask/core/stock_metrics.h"
 #include "vornask/datafonts/rfid_records.h"
 #include "vornask/device/escape_codes.h"
+#include "vornask/device/font_records.h"
 #include "vornask/device/job_records.h"
 #include "vornask/device/post_print_action_counter.h"
 #include "vornask/device/stored_serial_number.h"
@@ -339,6 +341,7 @@ public:
     static void DiagnosticCreateModel(DriverLayer* layer);
     static void DiagnosticReadModelInfo(DriverLayer* layer);
     static void DiagnosticFlushAndReadModelInfo(DriverLayer* layer);
+    static void DiagnosticEnumerateFonts(DriverLayer* layer);
 
     // ---- Fields ----------------------------------------------------------------------------------------------------
 
@@ -357,10 +360,23 @@ public:
     /// What the fields of the current side cover together; null when they cover nothing.
     ORect GetPageContentBounds() const;
 
-    // ---- Fonts
-    // ---------------------------------------------------------------------------------------------------------
+    // ---- Fonts ------------------------------------------------------------------------------------------------------
 
     CodePageMapper* GetCodePageMapper() { return &codePageMapper_; }
+    /// Each is loaded anew, unless a document is open.
+    DownloadedFontManager* GetDownloadedFontManager();
+    OptionalFontManager* GetOptionalFontManager();
+
+    /// Whether a downloaded font or an alias of a resident one prints text in that font.
+    bool IsFontSubstitution(const LOGFONTW& font);
+    /// Whether that may be so for some style of the face.
+    bool IsPotentialFontSubstitution(const OString& faceName) const;
+    /// Describes the listed, or else the downloaded, font that stands for `font`. Without one `info` stays as it is.
+    void GetFontInfo(const LOGFONTW* font, QDFontInfo* info) const;
+    /// Answers false, with an empty mapping, when there is no such font or no code page for it.
+    bool GetDownloadedFontMapping(const LOGFONTW& font, const char16_t* text, DownloadedFontMapping& mapping);
+    /// Turns the characters U+F000 to U+F0FF of a symbol font into their bytes.
+    static void ConvertSymbolCharSet(char16_t* text);
 
     // ---- The page --------------------------------------------------------------------------------------------------
 
@@ -745,6 +761,9 @@ private:
     PrinterCommandFieldManager commandFields_;
     RFIDFamilies rfid_;
     StockMetrics stock_;
+    DownloadedFontManager downloadedFonts_;
+    AliasFontManager aliasFonts_;
+    OptionalFontManager optionalFonts_;
     CodePageMapper codePageMapper_{model_};
     Palette palette_;
     std::uint32_t colorMode_ = 0;

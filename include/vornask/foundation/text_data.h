@@ -14,6 +14,11 @@
 
 namespace vornask {
 
+class FontMetrics;
+class GDI_IFIMetrics;
+class OptionalFontManager;
+struct DownloadedFont;
+
 /// Tenths of a degree in a quarter turn.
 inline constexpr int kQuarterTurn = 900;
 
@@ -25,6 +30,12 @@ public:
     /// The bytes of the run, in the printer's code page.
     const char* GetString() const { return string_.c_str(); }
     void SetString(const char* text) { string_ = text ? text : ""; }
+
+    /// Each takes the style, the magnification and the select command of a font, and leaves the metrics. A listed font
+    /// must be scaled to the run; for a downloaded one the run's metrics must be set.
+    void InitializeFromFontMetrics(const FontMetrics& font);
+    void InitializeFromCustomFont(const FontMetrics& font, const OptionalFontManager& optional);
+    void InitializeFromDownloadedFont(const DownloadedFont& font);
 
     // Where the run stands.
     int GetX() const { return x_; }
@@ -73,6 +84,8 @@ public:
         int maxCharWidth = 0;
     };
     void SetMetrics(const Metrics& metrics) { metrics_ = metrics; }
+    /// Takes the metrics of a face at its natural size, and the resolution that they refer to.
+    void SetIFIMETRICS(const GDI_IFIMetrics& font, int resolution);
     /// Scales the metrics to a new size in 1/256 point, the widths also by the horizontal stretch.
     void ScaleByFactor(int pointSize);
 

@@ -27,6 +27,8 @@ bool TotalSizedRecord(ByteView in) {
 
 bool WideText(ByteView in) { return in.WideString().has_value(); }
 
+bool FontRequest(ByteView in) { return Holds<QDFontRequest>(in) && SizedRecord(in); }
+
 bool Counted(ByteView in) { return CountedBytes(in).has_value(); }
 
 /// All that can be said of a record that only the module knows.
@@ -58,6 +60,8 @@ constexpr EscapeRow kEscapes[] = {
     {Code::PopTextOutModifier, E::PopTextOutModifier},
 
     // Fonts and encodings.
+    {Code::IsFontSubstituted, E::IsFontSubstituted, FontRequest},
+    {Code::GetFontInfo, E::GetFontInfo, Holds<LOGFONTW>},
     {Code::GetEncodingInformation, E::GetEncodingInformation, [](ByteView in) { return in.String().has_value(); }},
 
     // Raw data.

@@ -69,6 +69,9 @@ struct Escapes {
     // encodings.cpp
     static Handler GetEncodingInformation;
 
+    // fonts.cpp
+    static Handler IsFontSubstituted, GetFontInfo;
+
     // job_control.cpp
     static Handler QueryFrameworkVersion, MarkLabelApplication, MarkActiveXHost, SetCopyCount, SetCopies,
         SetSequenceLength, SetOptimization, VerifyOptimizations, VerifyAllOptimizations, RestartDocument,
