@@ -7,6 +7,8 @@
 #include <tuple>
 #include <utility>
 
+#include "foundation/scoped_value.h"
+
 namespace vornask {
 namespace {
 
@@ -20,20 +22,6 @@ public:
 
 private:
     prtstream& stream_;
-};
-
-/// Points at an image for a scope, however that is left.
-class Showing {
-public:
-    Showing(const prtfield_image*& shown, const prtfield_image& image)
-        : shown_(shown), before_(std::exchange(shown, &image)) {}
-    ~Showing() { shown_ = before_; }
-    Showing(const Showing&) = delete;
-    Showing& operator=(const Showing&) = delete;
-
-private:
-    const prtfield_image*& shown_;
-    const prtfield_image* before_;
 };
 
 template <class T>
@@ -193,13 +181,13 @@ bool CacheEngineBase::_IsGraphicCached(const CacheRecord_Graphic& graphic) {
 }
 
 void CacheEngineBase::Store(prtstream& stream, prtfield_image& image) {
-    const Showing showing(image_, image);
+    const ScopedValue shown(image_, &image);
     Store(stream, image.GetCacheRecord());
     image.SetStored(image.GetCacheRecord() != nullptr);
 }
 
 void CacheEngineBase::Recall(prtstream& stream, const prtfield_image& image) {
-    const Showing showing(image_, image);
+    const ScopedValue shown(image_, &image);
     Recall(stream, image.GetCacheRecord());
 }
 

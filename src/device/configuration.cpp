@@ -14,7 +14,7 @@ constexpr ConfigurationBit kConfigurationBits[] = {
     {ConfigurationValue::Mirror, ConfigOption::Mirror},
     {ConfigurationValue::Negative, ConfigOption::Negative},
     {ConfigurationValue::CancelBatch, ConfigOption::CancelBatch},
-    {ConfigurationValue::ActAtEndOfJob, ConfigOption::ActAtEndOfJob},
+    {ConfigurationValue::ActAtEndOfPage, ConfigOption::ActAtEndOfPage},
 };
 
 }  // namespace

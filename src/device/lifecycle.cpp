@@ -9,7 +9,7 @@
 #include "vornask/templates/processor.h"
 
 #include "datafonts/data_font_output.h"
-#include "device/scoped_value.h"
+#include "foundation/scoped_value.h"
 
 namespace vornask {
 

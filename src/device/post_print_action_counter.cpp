@@ -4,7 +4,7 @@
 
 #include "vornask/device/prtdev.h"
 
-#include "device/scoped_value.h"
+#include "foundation/scoped_value.h"
 
 namespace vornask {
 namespace {
@@ -94,7 +94,7 @@ std::int32_t PostPrintActionCounter::LabelsPerAction() const {
 /// Whether the page's last label is followed by the action even when no interval ends there.
 bool PostPrintActionCounter::ActsAtEndOfPage() const {
     return final_ ||
-           (configuration_.PostPrintInterval >= 0 && (configuration_.Values & ConfigurationValue::ActAtEndOfJob));
+           (configuration_.PostPrintInterval >= 0 && (configuration_.Values & ConfigurationValue::ActAtEndOfPage));
 }
 
 /// How many of the `left` copies the printer can take at once and still act in the right places.

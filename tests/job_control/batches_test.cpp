@@ -95,7 +95,7 @@ TEST(Batches, EachHasTheFieldsOfItsOwnPage) {
 
 TEST(Batches, ActingAtTheEndStartsTheCountAfreshWithEachPage) {
     CuttingPrinter printer(EndOfBatch, 4);
-    printer.device.get_cfg()->Set(ConfigOption::ActAtEndOfJob, true);
+    printer.device.get_cfg()->Set(ConfigOption::ActAtEndOfPage, true);
     printer.Page(6);
     printer.Page(5);
     printer.EndDoc();

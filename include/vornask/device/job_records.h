@@ -68,7 +68,7 @@ struct QDTextParameters {
 
 /// The bits of `QDPrinterConfiguration::Mask` and `Values`.
 namespace ConfigurationValue {
-enum : std::uint32_t { HalfTurn = 0x1, Mirror = 0x2, Negative = 0x4, CancelBatch = 0x8, ActAtEndOfJob = 0x10000 };
+enum : std::uint32_t { HalfTurn = 0x1, Mirror = 0x2, Negative = 0x4, CancelBatch = 0x8, ActAtEndOfPage = 0x10000 };
 }  // namespace ConfigurationValue
 
 /// The post-print intervals that are not a number of labels.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "vornask/device/driver_layer.h"
+#include "vornask/fields/prtfield_barcode.h"
 
 #include "device/escapes/escapes.h"
 
@@ -36,9 +37,12 @@ void UndoublePilcrows(std::string& data) {
 
 /// Writes out the envelope that "^5" and "^6" stand for, unless the printer knows that macro itself.
 void ExpandDataMatrixMacro(const PrinterModel& model, std::string& data) {
-    const bool expand = (data.starts_with("^5") && !model.SupportsDataMatrixPrefixMacro5()) ||
-                        (data.starts_with("^6") && !model.SupportsDataMatrixPrefixMacro6());
-    if (expand) data = std::string("[)>\x1E") + '0' + data[1] + "\x1D" + data.substr(2) + "\x1E\x04";
+    const auto wrapIn = [&](const char* header) { data = header + data.substr(2) + "\x1E\x04"; };
+    if (data.starts_with("^5") && !model.SupportsDataMatrixPrefixMacro5()) {
+        wrapIn(prtfield_barcode::DataMatrix_GetMacro5PrefixString());
+    } else if (data.starts_with("^6") && !model.SupportsDataMatrixPrefixMacro6()) {
+        wrapIn(prtfield_barcode::DataMatrix_GetMacro6PrefixString());
+    }
 }
 
 /// Printers know one kind of RAIN tag, whose segments have other numbers.

@@ -20,7 +20,7 @@ enum : std::uint16_t {
     Mirror = 0x02,
     Negative = 0x04,
     DeviceGraphics = 0x10,  ///< The printer draws filled rectangles and outlines itself.
-    ActAtEndOfJob = 0x40,   ///< The post-print action follows the last label, whatever its interval.
+    ActAtEndOfPage = 0x40,  ///< The post-print action follows each page's last label, whatever its interval.
     CancelBatch = 0x80,     ///< A job begins by cancelling what the printer still has to print.
 };
 }  // namespace ConfigOption
