@@ -2,7 +2,7 @@
 
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp')
 
-.PHONY: all setup test sanitize bench format lint clean
+.PHONY: all setup demo test sanitize threads package bench format lint clean
 
 all: configure-release
 	cmake --build --preset release
@@ -13,12 +13,30 @@ setup:
 configure-%: setup
 	@cmake --preset $* --log-level=WARNING >/dev/null
 
+demo: configure-release
+	cmake --build --preset release --target print-labels
+	@mkdir -p build/demo
+	build/release/bin/print-labels --out build/demo/labels.zpl
+	node tools/render-zpl.mjs build/demo/labels.zpl build/demo/label
+
 test: all
 	ctest --preset release
 
 sanitize: configure-sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+
+threads: configure-threads
+	cmake --build --preset threads --target threads_tests
+	build/threads/bin/threads_tests
+
+package: configure-release
+	cmake --build --preset release --target vornask_print all_verify_interface_header_sets
+	rm -rf build/package
+	cmake --install build/release --prefix build/package/installed >/dev/null
+	cmake -S tests/package -B build/package -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/build/package/installed >/dev/null
+	cmake --build build/package
+	ctest --test-dir build/package --output-on-failure --no-tests=error
 
 bench: configure-release
 	cmake --build --preset release --target vornask_bench
@@ -27,8 +45,10 @@ bench: configure-release
 format: setup
 	@clang-format -i $(SOURCES)
 
-lint: setup
+lint: configure-sanitize
 	@clang-format --dry-run --Werror $(SOURCES)
+	@echo $(filter platform/%.cpp core/%.cpp src/%.cpp examples/%.cpp,$(SOURCES)) | \
+		xargs -n 4 -P $$(nproc) clang-tidy -p build/sanitize --quiet --extra-arg=-fno-caret-diagnostics
 
 clean:
 	rm -rf build
