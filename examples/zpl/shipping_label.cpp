@@ -39,7 +39,7 @@ public:
         device_.Render(QDLineData{.X = kMargin, .Y = y, .Length = kSquare - 2 * kMargin, .Thickness = 3});
     }
 
-    /// A diamond with one corner cut off, drawn on a bitmap of the whole page.
+    /// A diamond with one quarter filled, drawn on a bitmap of the whole page.
     void Logo(int width, int height) {
         SBITMAP page;
         if (!page.SetDimensions(width, height, 1)) throw std::bad_alloc();
@@ -107,6 +107,7 @@ private:
         std::string bytes(CodePage::kMostBytesPerCharacter * text.GetLength() + 1, '\0');
         const auto result = CodePageMapper::Translate(codePage, text.Wide().c_str(), bytes.data(), MarkerCharacters());
         run.SetString(bytes.c_str());
+        run.SetCodePage(codePage->GetNumber());
         run.SetCodePageSelect(device_.GetModel()->GetCodePageSelect(encoding));
         run.SetPostCodePageSpecialCharacters(result.specialCharacters.Narrow().c_str());
     }

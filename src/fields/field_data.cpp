@@ -1,6 +1,7 @@
 #include "vornask/fields/field_data.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "vornask/core/event_log.h"
 #include "vornask/fields/prtfield_barcode.h"
@@ -32,6 +33,23 @@ int ResolveTemplateTag(const OString& text, int position, OString& data, OString
     print << PlaceholderStart() << ":" << TakeTagArgument(tag, "Name", read).value_or("") << "]";
     data << TakeTagArgument(tag, "Data", read).value_or("");
     return position + After(tag, "]", read);
+}
+
+/// Whether the byte belongs to a UTF-8 character other than the pilcrow, as the last byte of "ö" does.
+bool ContinuesUtf8Character(std::string_view text, int at) {
+    const auto leadingOnes = [&](int index) { return std::countl_one(static_cast<unsigned char>(text[index])); };
+    int lead = at;
+    while (lead > 0 && at - lead < 3 && leadingOnes(lead) == 1) --lead;
+    return lead < at && text[lead] != kUtf8PilcrowLead && leadingOnes(lead) > at - lead;
+}
+
+/// The position of the next marker, or -1.
+int FindMarker(const OString& text, const OString& markers, int codePage, int from) {
+    int at = text.FindOneOf(markers, from);
+    while (at >= 0 && codePage == kUtf8CodePage && ContinuesUtf8Character(text.Narrow(), at)) {
+        at = text.FindOneOf(markers, at + 1);
+    }
+    return at;
 }
 
 void LogInvalidTemplate() {
@@ -119,7 +137,7 @@ void FieldData::ParseData() {
         print += text;
     };
 
-    for (int marker = 0; (marker = data_.FindOneOf(specialCharacters_, marker)) >= 0;) {
+    for (int marker = 0; (marker = FindMarker(data_, specialCharacters_, codePage_, marker)) >= 0;) {
         const bool doubled = IsDoubled(marker, delChr_) || IsDoubled(marker, pilcrowChr_);
         if (!doubled && data_[marker + 1] != u'[') {
             ++marker;
@@ -145,7 +163,7 @@ void FieldData::NewParseData() {
     ClearSubStrings();
     OString text = OString::Raw();
     int copied = 0;
-    for (int marker = 0; (marker = data_.FindOneOf(specialCharacters_, marker)) >= 0;) {
+    for (int marker = 0; (marker = FindMarker(data_, specialCharacters_, codePage_, marker)) >= 0;) {
         text += data_.Mid(copied, marker - copied);
         copied = marker;
         if (IsDoubled(marker, delChr_) || IsDoubled(marker, pilcrowChr_)) {

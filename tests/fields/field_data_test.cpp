@@ -103,6 +103,20 @@ TEST(FieldData, CutsTextIntoPieces) {
     EXPECT_TRUE(data.HasExternalSource());
 }
 
+TEST(FieldData, AUtf8CharacterThatEndsInTheMarkerByteIsNoMarker) {
+    // The second is a character whose last two bytes are both the pilcrow's.
+    const std::string text = "Malmö[2] \u6DB6 ö";
+    TextData run;
+    run.SetCodePage(kUtf8CodePage);
+    FieldData whole;
+    SetText(whole, text + "#[TEMPLATE:Name('F');Data('1');]", run);
+    EXPECT_EQ(whole.GetData().Narrow(), text + "1");
+
+    PiecedData pieced;
+    SetText(pieced, text + "##", run);
+    EXPECT_THAT(pieced.Pieces(), ElementsAre(text + "¶"));
+}
+
 TEST(FieldData, ATagThatNeverEndsIsLoggedAndLosesNoText) {
     const LoggedErrors errors;
     PiecedData data;
