@@ -121,7 +121,9 @@ void FormatCode128::LeaveCodesetC(OString& text) const {
     text.SetRaw();
     int codeAt = 0;
     int codeLength = startC_.GetLength();
-    for (int at = text.Find(switchC_, text.Find(startC_)); at >= 0; at = text.Find(switchC_, at + codeLength)) {
+    // A printer's start code may contain its switch code.
+    const int from = text.Find(startC_) == 0 ? codeLength : 0;
+    for (int at = text.Find(switchC_, from); at >= 0; at = text.Find(switchC_, at + codeLength)) {
         codeAt = at;
         codeLength = switchC_.GetLength();
     }

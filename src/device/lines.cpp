@@ -12,11 +12,10 @@ namespace {
 
 using MathUtility::Saturate;
 
-/// The printable area in the unit of the printer's commands, rounded inward.
+/// The printable area in the unit of the printer's commands. It begins at the origin, and its far edges round down.
 ORect MappedClipRegion(const prtdev& device) {
     const ORect region = device.GetStockMetrics()->GetPrinterRelativeClipRegion();
-    return {-MapX(device, -region.left), -MapY(device, -region.top), MapX(device, region.right),
-            MapY(device, region.bottom)};
+    return {0, 0, MapX(device, region.right), MapY(device, region.bottom)};
 }
 
 /// What a line of the printer's frame covers, all four edges included, in the unit of the printer's commands.

@@ -19,8 +19,9 @@ void prtdev::Reset() {
 }
 
 void prtdev::ResetDCW(prtdev* target, prtdev* source) {
-    // The fonts of these runs may be destroyed with the source.
+    // The fonts of these runs may be destroyed with the source, as the RFID fields that are waiting will be.
     source->PrintDataFontCache();
+    source->PrintPrinterRFIDComandFileds();
     // What the source has collected comes before all that the target will write. It leaves through the source's own
     // writer, which knows whether the job has failed, also when the target has bound the same stream since.
     source->stream_->Init(source->writer_.get());

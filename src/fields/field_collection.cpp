@@ -12,7 +12,11 @@ void FieldCollection::Insert(int index, std::unique_ptr<prtfield> field) {
 }
 
 void FieldCollection::Delete(prtfield* field) {
-    if (std::erase_if(fields_, [=](const auto& listed) { return listed.get() == field; }) == 0) delete field;
+    const auto eraseFrom = [=](FieldCollection* owner) {
+        return owner && std::erase_if(owner->fields_, [=](const auto& listed) { return listed.get() == field; }) > 0;
+    };
+    // A field of another collection must leave that one, which would destroy it again.
+    if (field && !eraseFrom(this) && !eraseFrom(field->collection_)) delete field;
 }
 
 void FieldCollection::ClearUnlocked() {

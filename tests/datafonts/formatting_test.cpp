@@ -92,6 +92,12 @@ TEST(FormatCode128, SwitchesToSetBWithoutSplittingAPair) {
     OString plain = OString::Raw("\35112\3443");
     Formatter().SwitchToCodesetB(plain, false);
     EXPECT_EQ(plain.Narrow(), "<SB>123");
+
+    FormatCode128 alike = Formatter("\3511234");
+    alike.StartC("<C>!");
+    OString pairs = alike.Format();
+    alike.SwitchToCodesetB(pairs, true);
+    EXPECT_EQ(pairs.Narrow(), "<C>!1234<B>");
 }
 
 TEST(FormatMaxiCode, FillsInThePartsOfTheMessage) {

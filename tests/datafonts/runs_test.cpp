@@ -166,6 +166,13 @@ TEST(PrinterCommandFields, FillBarCodesAndTheTagOfTheSameLabel) {
     EXPECT_STREQ(RecordData(*printer.device.tags[0].GetRFID()), "4142");
     printer.EndPage();
     EXPECT_EQ(printer.device.tags.size(), 1u);
+
+    // Neither is lost when the device is replaced in mid-page.
+    TestPrinter next;
+    Draw(printer, font, "c$TAG");
+    next.device.ResetDCW(&next.device, &printer.device);
+    EXPECT_EQ(BarCodes(printer).back(), "c");
+    EXPECT_EQ(printer.device.tags.size(), 2u);
 }
 
 }  // namespace

@@ -116,6 +116,13 @@ TEST(Lifecycle, ATemplatesChangesToTheConfigurationEndWithIt) {
     EXPECT_FALSE(printer.device.IsTemplateFile());
 }
 
+TEST(Lifecycle, AFieldDeletedFromTheWrongSideLeavesItsOwn) {
+    TestPrinter printer;
+    printer.device.AddField(std::make_unique<prtfield_command>("front", nullptr, 1), kFrontSide);
+    printer.device.DeleteField(printer.device.GetCurrentSideFieldCollection()->GetField(0), kBackSide);
+    EXPECT_TRUE(printer.device.IsPageEmpty());
+}
+
 TEST(Lifecycle, OnlyLockedFieldsOutliveTheirPageAndNoneTheDocument) {
     TestPrinter printer;
     auto locked = std::make_unique<prtfield_command>("locked", nullptr, 1);
