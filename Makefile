@@ -1,8 +1,9 @@
 # A thin front on the CMake presets. Every target first installs what the machine lacks.
 
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp')
+FUZZ_SECONDS ?= 60
 
-.PHONY: all setup demo test sanitize threads package bench format lint clean
+.PHONY: all setup demo test sanitize threads package fuzzers fuzz fuzz-smoke bench format lint clean
 
 all: configure-release
 	cmake --build --preset release
@@ -37,6 +38,15 @@ package: configure-release
 	cmake -S tests/package -B build/package -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/build/package/installed >/dev/null
 	cmake --build build/package
 	ctest --test-dir build/package --output-on-failure --no-tests=error
+
+fuzzers: configure-fuzz
+	cmake --build --preset fuzz
+
+fuzz: fuzzers
+	scripts/fuzz $(FUZZ_SECONDS)
+
+fuzz-smoke: fuzzers
+	scripts/fuzz 5 1
 
 bench: configure-release
 	cmake --build --preset release --target vornask_bench
