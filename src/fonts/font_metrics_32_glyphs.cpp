@@ -50,9 +50,10 @@ std::string ComputeGlyphSet(std::uint32_t codePage) {
 }
 
 /// Measured on a copy, because the entry may be set to the size of a text.
-std::uint16_t NaturalWidth(FontMetrics font, char byte) {
-    font.ScaleFont(0, 0);
-    return font.GetCharWidthW(byte);
+std::uint16_t NaturalWidth(const FontMetrics& font, char byte) {
+    const FontMetrics copy = font;  // NOLINT(performance-unnecessary-copy-initialization): scaling changes it
+    copy.ScaleFont(0, 0);
+    return copy.GetCharWidthW(byte);
 }
 
 }  // namespace

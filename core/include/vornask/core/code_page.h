@@ -36,7 +36,6 @@ public:
     /// 0 for a table that is no known code page.
     std::uint32_t GetNumber() const { return number_; }
     bool IsUTF8() const { return number_ == kUtf8CodePage; }
-    bool IsDBCS() const { return number_ != 0 && table_.empty() && !IsUTF8(); }
     /// Empty for a double-byte code page and for UTF-8.
     std::u16string_view GetEncodingTable() const { return table_; }
 
