@@ -11,7 +11,6 @@
 namespace vornask::RFIDEncoder {
 namespace {
 
-constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 constexpr char kSeparator[] = ";";
 constexpr int kWordBits = 16;
 constexpr int kNumberBits = 64;

@@ -9,7 +9,6 @@ constexpr std::string_view kFirstLine = "Vornask settings 1\n";
 constexpr std::string_view kLastLine = "end\n";
 
 std::string Escaped(std::string_view bytes, std::string_view reserved = "%=,") {
-    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
     std::string text;
     for (const unsigned char byte : bytes) {
         if (byte >= ' ' && byte <= '~' && reserved.find(static_cast<char>(byte)) == std::string_view::npos) {

@@ -1,5 +1,6 @@
 #include "datafonts/data_font_output.h"
 
+#include "vornask/core/code_page.h"
 #include "vornask/device/prtdev.h"
 
 #include "datafonts/barcode_encoder.h"
@@ -9,9 +10,8 @@ namespace vornask {
 namespace {
 
 std::string Convert(const char16_t* text, std::uint32_t codePage) {
-    constexpr std::size_t kMostBytesPerCharacter = 4;
     const std::u16string_view wide = text ? text : u"";
-    std::string bytes(kMostBytesPerCharacter * wide.size(), '\0');
+    std::string bytes(CodePage::kMostBytesPerCharacter * wide.size(), '\0');
     bytes.resize(WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(),
                                      static_cast<int>(bytes.size())));
     if (!bytes.empty()) return bytes;

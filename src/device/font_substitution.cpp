@@ -60,8 +60,7 @@ void DescribeListedFont(const FontMetrics& font, Origin origin, const LOGFONTW& 
         font.ScaleFont(height, request.lfWidth);
     }
     if (trulyScalable) {
-        constexpr float kFixedPointOne = 65536;
-        info.XMagnification = Round(font.GetXMagnification() * kFixedPointOne);
+        info.XMagnification = Round(font.GetXMagnification() * MathUtility::kFixedOne);
     } else {
         info.XFactor = static_cast<std::uint16_t>(Round(font.GetXMagnification()));
         info.YFactor = static_cast<std::uint16_t>(Round(font.GetYMagnification()));

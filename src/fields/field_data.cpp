@@ -14,7 +14,6 @@
 namespace vornask {
 namespace {
 
-constexpr std::string_view kTagEnd = ");]";
 constexpr char kUtf8PilcrowLead = '\xC2';
 
 OString PlaceholderStart() { return OString::Raw() << kSectionSign << "[FIELD"; }

@@ -75,10 +75,9 @@ float FontMetrics::GetYMagnification() const {
 }
 
 std::int32_t FontMetrics::GetScaleFactor() const {
-    constexpr std::int32_t kUnstretched = 65536;
-    if (!IsScalable() || width_ == 0) return kUnstretched;
+    if (!IsScalable() || width_ == 0) return MathUtility::kFixedOne;
     return static_cast<std::int32_t>(
-        MathUtility::MulDivU(kUnstretched, width_ * header_.PixHeight, height_ * header_.AvgWidth));
+        MathUtility::MulDivU(MathUtility::kFixedOne, width_ * header_.PixHeight, height_ * header_.AvgWidth));
 }
 
 /// The share of the cell that is not internal leading.

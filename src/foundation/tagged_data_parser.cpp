@@ -16,7 +16,6 @@ constexpr Text kPilcrowOpener = u"\xB6[";
 constexpr Text kVariableOpener = u"\xB6\x7F<VAR";
 constexpr Text kTemplateWord = u"[TEMPLATE:";
 constexpr Text kClockWord = u"[Clock:";
-constexpr Text kTagEnd = u");]";
 constexpr Text kDataOpener = u"Data(\"";
 constexpr Text kDataCloser = u"\")";
 
@@ -115,10 +114,10 @@ int ParseTaggedData(const char16_t* text, OPointerArray<ParsedSubstring*>& piece
 
         if (tag > done) Add(pieces, all.substr(done, tag - done), true);
         done = tag;
-        const std::size_t close = all.find(kTagEnd, tag);
+        const std::size_t close = all.find(kWideTagEnd, tag);
         if (close == kNone) break;
 
-        done = search = close + kTagEnd.size();
+        done = search = close + kWideTagEnd.size();
         if (isTemplate) {
             AddTemplateTag(pieces, all.substr(tag, done - tag));
         } else {

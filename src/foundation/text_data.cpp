@@ -9,7 +9,7 @@ using MathUtility::Saturate;
 
 void TextData::ScaleByFactor(int pointSize) {
     const Metrics old = metrics_;
-    const int stretchedSize = MulDivS(pointSize, static_cast<std::int32_t>(xFactor_), kUnstretched);
+    const int stretchedSize = MulDivS(pointSize, static_cast<std::int32_t>(xFactor_), MathUtility::kFixedOne);
     metrics_ = {.pointSize = pointSize,
                 .height = MulDivS(old.height, pointSize, old.pointSize),
                 .ascent = MulDivS(old.ascent, pointSize, old.pointSize),

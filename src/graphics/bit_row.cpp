@@ -7,7 +7,6 @@ Word BitRow::AtEdge(std::int64_t x) const {
     if (inside == 0) return outside;
 
     // Reads the word nearest to `x` that the row has whole, or all of a shorter row, and moves that into place.
-    constexpr std::int64_t kWordSize = sizeof(Word);
     const std::int64_t size = (width + 7) / 8;
     const std::int64_t first = std::max<std::int64_t>(std::min(x >> 3, size - kWordSize), 0);
     Word word = 0;

@@ -10,6 +10,7 @@ namespace vornask {
 
 using Word = std::uint64_t;
 inline constexpr int kWordBits = 64;
+inline constexpr int kWordSize = sizeof(Word);
 inline constexpr Word kAllSet = ~Word{0};
 
 /// The leftmost `count` bits of a word; all or none beyond 0 to 64.

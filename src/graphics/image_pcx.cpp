@@ -23,7 +23,6 @@ constexpr int kMaxHeight = UINT16_MAX + 1;
 
 /// Where the bytes that equal the one at `start` end.
 int EndOfRun(const unsigned char* row, int start, int size) {
-    constexpr int kWordSize = sizeof(Word);
     const Word repeated = InEveryByte(row[start]);
     int end = start + 1;
     for (; end + kWordSize <= size; end += kWordSize) {

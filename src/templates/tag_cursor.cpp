@@ -27,7 +27,6 @@ constexpr TagKind kTagKinds[] = {
     {u"\xB6[VirtualField", PctKind::VirtualData},
     {u"\xB6[OutputOptionsField", PctKind::OutputOptions},
 };
-constexpr Text kTagEnd = u");]";
 
 constexpr std::size_t kLongestOpener = [] {
     std::size_t longest = 0;
@@ -56,12 +55,12 @@ std::int32_t PctDynamicData_FieldData::FindFirstTag() {
 std::int32_t PctDynamicData_FieldData::FindNextTag() {
     tagKind_ = PctKind::None;
     const Opening* opening = NextOpening();
-    const std::size_t end = opening ? text_.find(kTagEnd, opening->position) : kNoTag;
+    const std::size_t end = opening ? text_.find(kWideTagEnd, opening->position) : kNoTag;
     if (end == kNoTag) return tagKind_;
 
     tagKind_ = kTagKinds[opening->rank].kind;
     tagStart_ = opening->position;
-    scanPosition_ = end + kTagEnd.size();
+    scanPosition_ = end + kWideTagEnd.size();
     const std::size_t length = scanPosition_ - tagStart_;
     tagText_ = InCodePage(Text(text_).substr(tagStart_, length));
     Splice(tagStart_, length, {});

@@ -99,7 +99,9 @@ public:
     /// The horizontal stretch in 16.16 fixed point.
     std::uint32_t GetXFactor() const { return xFactor_; }
     void SetXFactor(std::uint32_t factor) { xFactor_ = factor; }
-    int GetXPercent() const { return MathUtility::MulDivS(static_cast<std::int32_t>(xFactor_), 100, kUnstretched); }
+    int GetXPercent() const {
+        return MathUtility::MulDivS(static_cast<std::int32_t>(xFactor_), 100, MathUtility::kFixedOne);
+    }
 
     // Its style.
     bool IsBold() const { return bold_; }
@@ -166,8 +168,6 @@ protected:
     void _GetRecommendedLine(QDLineData& line, int offset) const;
 
 private:
-    static constexpr std::int32_t kUnstretched = 65536;
-
     int OriginalHeight() const;
     bool InBand(ORect band, const ORect& rect) const;
 

@@ -6,6 +6,9 @@
 
 namespace vornask::MathUtility {
 
+/// 1.0 in 16.16 fixed point.
+inline constexpr std::int32_t kFixedOne = 65536;
+
 /// The 32-bit value nearest to `value`.
 constexpr std::int32_t Saturate(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));

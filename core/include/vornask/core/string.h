@@ -143,6 +143,8 @@ private:
 };
 
 constexpr bool IsDigit(int character) { return character >= '0' && character <= '9'; }
+inline constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
 constexpr bool IsHexDigit(int character) {
     return IsDigit(character) || (character >= 'A' && character <= 'F') || (character >= 'a' && character <= 'f');
 }
