@@ -21,6 +21,14 @@ constexpr int kMostSteps = 12;
 
 ORect ChooseRect(Input& input) { return {input.Number(), input.Number(), input.Number(), input.Number()}; }
 
+/// Anywhere, and at most a little larger than an image: a crop is as large as its rectangle.
+ORect ChooseCrop(Input& input) {
+    using MathUtility::Saturate;
+    const OPoint corner{input.Number(), input.Number()};
+    return {corner.x, corner.y, Saturate(std::int64_t{corner.x} + input.Between(-1, kMostWidth)),
+            Saturate(std::int64_t{corner.y} + input.Between(-1, kMostHeight))};
+}
+
 template <class Graphic>
 void Place(Graphic&& graphic, Input& input) {
     Job job(PrinterInfo(ChoosePrinter(input)), input);
@@ -130,7 +138,7 @@ void UseImage(Input& input) {
         std::vector<unsigned char> row(image.GetByteWidth());
         switch (input.Between(0, 8)) {
             case 0: WriteBMP(image); break;
-            case 1: image.Crop(ChooseRect(input)); break;
+            case 1: image.Crop(ChooseCrop(input)); break;
             case 2: image = image.ConvertToGrayScale(); break;
             case 3:
                 image.SetPixel(input.Number(), input.Number(), image.GetPixel(input.Number(), input.Number()));

@@ -1,6 +1,7 @@
 #include "vornask/fonts/code_page_mapper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "vornask/core/crc32.h"
 #include "vornask/core/locale_utility.h"
@@ -75,13 +76,19 @@ bool CodePageMapper::NeedToValidateEncodings() const {
 }
 
 void CodePageMapper::ValidateCustomizedEncodings() {
+    CRC32_Calculator read;
+    read.CRC32(customized_);
     OStringUtility::Intersect(customized_, defaults_, false);
     OStringUtility::AppendNoDuplicate(customized_, defaults_, false);
+    CRC32_Calculator validated;
+    validated.CRC32(customized_);
 
     PrinterRegistry registry = model_->GetRegistry();
     const OAutoLock bothAtOnce(registry.GetMutex());
-    registry.SetMultiString(kOrderSetting, customized_);
-    registry.SetDWORD(kChecksumSetting, ChecksumOf(customized_, defaults_));
+    // A list that validation left as it was is not written, so that it cannot undo another process's newer one.
+    if (validated.GetValue() != read.GetValue()) registry.SetMultiString(kOrderSetting, customized_);
+    validated.CRC32(defaults_);
+    registry.SetDWORD(kChecksumSetting, validated.GetValue());
 }
 
 bool CodePageMapper::SetPrintSystemEncoding(const OString& label) {
@@ -169,23 +176,29 @@ std::uint32_t CodePageMapper::GetEncodingInformation(const char* encoding, void*
     const CodePage* codePage = MapToPrinterCodePage(encoding);
     if (!codePage) return 0;
 
+    const std::string classes = model_->GetEncodingClasses(encoding).Narrow();
+    const std::string select = model_->GetCodePageSelect(encoding).Narrow();
+    const std::u16string_view table = codePage->GetEncodingTable();
+    // Each text has its place and its terminator's even when it is empty, and then nothing is written there.
     QDEncodingInformation header{};
-    std::string bytes(sizeof header, '\0');
-    const auto appendText = [&](std::uint16_t& offset, const OString& text) {
-        if (!text.IsEmpty()) offset = static_cast<std::uint16_t>(bytes.size());
-        bytes.append(text.Narrow()).push_back('\0');
-    };
-    appendText(header.Classes, model_->GetEncodingClasses(encoding));
-    appendText(header.Select, model_->GetCodePageSelect(encoding));
-    if (const std::u16string_view table = codePage->GetEncodingTable(); !table.empty()) {
-        bytes.resize(bytes.size() + bytes.size() % sizeof(char16_t));
-        header.Table = static_cast<std::uint16_t>(bytes.size());
-        for (const char16_t character : table) bytes += BytesOf(character);
-    }
+    const std::size_t classesAt = sizeof header;
+    const std::size_t selectAt = classesAt + classes.size() + 1;
+    const std::size_t textsEnd = selectAt + select.size() + 1;
+    const std::size_t tableAt = textsEnd + textsEnd % sizeof(char16_t);
+    if (!classes.empty()) header.Classes = static_cast<std::uint16_t>(classesAt);
+    if (!select.empty()) header.Select = static_cast<std::uint16_t>(selectAt);
+    if (!table.empty()) header.Table = static_cast<std::uint16_t>(tableAt);
 
-    bytes.replace(0, sizeof header, BytesOf(header));
-    if (block) bytes.copy(static_cast<char*>(block), bytes.size());
-    return static_cast<std::uint32_t>(bytes.size());
+    if (auto* out = static_cast<char*>(block)) {
+        BytesOf(header).copy(out, sizeof header);
+        for (const auto& [at, text] : {std::pair(classesAt, &classes), std::pair(selectAt, &select)}) {
+            if (!text->empty()) std::copy_n(text->c_str(), text->size() + 1, out + at);
+        }
+        for (std::size_t index = 0; index < table.size(); ++index) {
+            BytesOf(table[index]).copy(out + tableAt + index * sizeof(char16_t), sizeof(char16_t));
+        }
+    }
+    return static_cast<std::uint32_t>(table.empty() ? textsEnd : tableAt + table.size() * sizeof(char16_t));
 }
 
 CodePage::TranslateResult CodePageMapper::Translate(const CodePage* codePage, const char16_t* text, char* out,

@@ -31,7 +31,11 @@ void StoreTable(PrinterModelDataBuffer& buffer, std::string_view bytes) {
     buffer.StoreData(bytes);
 }
 
-std::string_view FetchTable(PrinterModelDataBuffer& buffer) { return buffer.FetchData(buffer.FetchInt()); }
+/// A length of 0 or less has nothing after it.
+std::string_view FetchTable(PrinterModelDataBuffer& buffer) {
+    const std::int32_t length = buffer.FetchInt();
+    return length > 0 ? buffer.FetchData(length) : std::string_view();
+}
 
 }  // namespace
 

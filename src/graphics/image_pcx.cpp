@@ -40,6 +40,7 @@ void ImagePCX::SetDimensions(int width, int height) {
     header_.Xmax = static_cast<std::uint16_t>(pixels - 1);
     header_.Ymax = static_cast<std::uint16_t>(static_cast<std::uint16_t>(height) - 1);
     header_.BytesPerLine = (pixels + 15) / 8 & kMaxBytesPerLine;
+    rowCount_ = height;
     rowByteWidth_ = (pixels + 7) / 8;
 }
 
@@ -127,7 +128,7 @@ std::int32_t ImagePCX::CalculateTotalEncodedSize(const SBITMAP& bitmap) {
 
 ImagePCX::Segment ImagePCX::GetSegment(std::uint16_t first, std::uint16_t last) const {
     Segment segment{header_};
-    const int lastRow = std::min<int>(last, GetRowCount() - 1);
+    const int lastRow = std::min<int>(last, StoredRows() - 1);
     if (first > lastRow) return segment;
     const std::uint32_t start = first == 0 ? 0 : rowEnds_[first - 1];
     segment.header.Ymax = static_cast<std::uint16_t>(lastRow - first);
@@ -140,8 +141,9 @@ std::int32_t ImagePCX::GetSegmentSize(std::uint16_t first, std::uint16_t last) c
 }
 
 std::uint32_t ImagePCX::GetChecksum() const {
+    const std::int32_t rows = std::clamp(rowCount_, 0, StoredRows());
     CRC32_Calculator checksum;
-    checksum.CRC32(encoded_.data(), encoded_.size());
+    checksum.CRC32(encoded_.data(), rows == 0 ? 0 : rowEnds_[rows - 1]);
     return checksum.GetValue();
 }
 

@@ -53,14 +53,17 @@ OPoint Turned(OPoint pixel, OSize size, int turns) {
 }  // namespace
 
 bool Path_Image::Crop(const ORect& rect, const Path_Image& source) {
-    const ORect area = rect.Intersection({0, 0, source.GetWidth(), source.GetHeight()});
-    if (area.left >= area.right || area.top >= area.bottom || !source.GetScanline(0)) return false;
     const int depth = source.GetBitsPerPixel();
-    auto cropped = Pixels::Create({area.Width(), area.Height()}, depth);
+    auto cropped = Pixels::Create({rect.Width(), rect.Height()}, depth);
     if (!cropped || cropped->buffer.empty()) return false;
-    for (int row = 0; row < area.Height(); ++row) {
-        CopyShifted(source.GetScanline(area.top + row), source.GetByteWidth(), std::int64_t{area.left} * depth,
-                    cropped->Row(row), PackedRowSize(area.Width(), depth));
+    // The new rows start as 0, which is also what rows and pixels outside the source's read as.
+    const std::int64_t firstBit = std::int64_t{rect.left} * depth;
+    for (int row = 0; row < rect.Height(); ++row) {
+        const std::int64_t y = std::int64_t{rect.top} + row;
+        if (y < 0 || y >= source.GetHeight()) continue;
+        if (const unsigned char* line = source.GetScanline(static_cast<int>(y))) {
+            CopyShifted(line, source.GetByteWidth(), firstBit, cropped->Row(row), PackedRowSize(rect.Width(), depth));
+        }
     }
 
     try {

@@ -42,7 +42,7 @@ void SBITMAP::StealData(SBITMAP& other) {
     orientation_ = other.orientation_;
     trims_ = other.trims_;
     processedTrims_ = other.processedTrims_;
-    processedWidth_ = std::exchange(other.processedWidth_, 0);
+    processedWidth_ = other.processedWidth_;
     processed_ = std::exchange(other.processed_, std::nullopt);
     userValue_ = other.userValue_;
 }

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "support/recording_device.h"
+#include "support/system.h"
 
 namespace vornask::test {
 namespace {
+
+using namespace std::string_literals;
 
 PrinterDescription WithEncodings() {
     return {.fonts = {.encodings = {{.name = "1252", .classes = {"Resident", "TrueType"}, .select = "<27>"},
@@ -62,6 +65,26 @@ TEST(CodePageMapper, BringsTheUsersOrderIntoLineWithTheModel) {
     EXPECT_FALSE(printer.device.GetCodePageMapper()->SetPrintSystemEncoding("big5"));
 }
 
+TEST(CodePageMapper, WritesTheUsersOrderBackOnlyWhenValidationChangedIt) {
+    const TempDir folder;
+    PrinterDescription description = WithEncodings();
+    description.settingsDirectory = folder.Path();
+    const PrinterInfo mine(description), another(description);
+    TestPrinter printer(mine);
+    PrinterRegistry registry = printer.device.GetRegistry();
+    PrinterRegistry elsewhere = another.GetRegistry();
+    const OStringArray valid = {"UTF-8", "1252", "Cyrillic", "Digits"};
+    const OStringArray newer = {"Digits", "Cyrillic", "1252", "UTF-8"};
+    for (const bool changes : {false, true}) {
+        // This printer has not seen what another process saved since.
+        registry.SetMultiString("Settings:Fonts/Encoding", changes ? OStringArray{"Gone", "UTF-8"} : valid);
+        elsewhere.SetMultiString("Settings:Fonts/Encoding", newer);
+        printer.device.InitDoc();
+        EXPECT_EQ(registry.GetMultiString("Settings:Fonts/Encoding"), changes ? valid : newer);
+        EXPECT_EQ(printer.device.GetCodePageMapper()->GetPreferredEncoding(), "UTF-8");
+    }
+}
+
 TEST(CodePageMapper, ATemplatesEncodingComesFirstForOneDocument) {
     TestPrinter printer(WithEncodings());
     printer.Escape(EscapeCode::SetTemplateInformation, TemplateInformationBlock(0, "encoding=utf-8"));
@@ -109,7 +132,18 @@ TEST(CodePageMapper, DescribesAnEncodingToApplications) {
     EXPECT_EQ(answer.String(header.Classes), "Resident,TrueType");
     EXPECT_EQ(answer.String(header.Select), "<27>");
     EXPECT_EQ(answer.ReadOrZero<std::uint16_t>(header.Table + 2 * 0x80), 0x20AC);
-    EXPECT_EQ(printer.device.Escape(EscapeCode::GetEncodingInformation, "UTF-8", nullptr), 16u);
+    EXPECT_EQ(block[29], 'x');
+
+    // The block up to its table, with x where nothing is written: an empty text, and the byte that evens the table.
+    const std::pair<const char*, std::string> cases[] = {
+        {"UTF-8", "\x06\0\0\0\0\0TrueType\0x"s}, {"Digits", "\x06\0\0\0\x0C\0OCR\0xx"s}, {"850", "\0\0\0\0\x08\0xx"s}};
+    for (const auto& [encoding, expected] : cases) {
+        const std::uint32_t size = printer.device.Escape(EscapeCode::GetEncodingInformation, encoding, nullptr);
+        std::string written(size, 'x');
+        EXPECT_EQ(printer.device.Escape(EscapeCode::GetEncodingInformation, encoding, written.data()), size);
+        EXPECT_EQ(written.substr(0, expected.size()), expected) << encoding;
+        EXPECT_EQ(size, expected.size() + (expected[4] != 0 ? 512 : 0)) << encoding;
+    }
 }
 
 }  // namespace

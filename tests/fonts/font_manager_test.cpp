@@ -174,6 +174,15 @@ TEST(FontList, AddsDownloadedAndCustomFontsUnlessTheRibbonCannotPrintThem) {
     EXPECT_THAT(Listing(Listed(printer, {"Downloaded:: List as Printer Fonts"}).fonts), ElementsAre("P-Code"));
 }
 
+TEST(FontList, KnowsADownloadedFontByItsOneAsteriskAtTheEnd) {
+    const std::pair<const char16_t*, bool> cases[] = {{u"Sans*", true},  {u"*", true},      {u"", false},
+                                                      {u"Sans", false},  {u"*Sans", false}, {u"Sa*ns*", false},
+                                                      {u"Sans**", false}};
+    for (const auto& [name, downloaded] : cases) {
+        EXPECT_EQ(FontManager::IsDownloadedFontEnumeration(name), downloaded) << OString(name).ToUtf8();
+    }
+}
+
 TEST(FontList, LeadsFromAnEntryBackToItsDataFont) {
     for (const auto& [prefix, suppressed] : {std::pair("P", false), {"", false}, {"P", true}}) {
         PrinterDescription printer = {.fonts = {.prefix = prefix, .suppressDataFontPrefix = suppressed}};
@@ -257,6 +266,25 @@ TEST_F(CachedFontList, EqualsTheListThatWasBuilt) {
     EXPECT_EQ(cache.GetData(key), stored);
 }
 
+TEST_F(CachedFontList, ReadsNothingForALengthOfZeroOrLess) {
+    const std::string header = BuildPfm(Bitmap("B", 20, 2)).substr(0, sizeof(PFMHEADER));
+    const std::size_t widths = stored.find(header) + header.size();
+    ASSERT_LT(widths, stored.size());
+    // A fixed pitch and no EXTTEXTMETRIC, then a DRIVERINFO.
+    ASSERT_EQ(stored.substr(widths, 8), std::string(8, '\0'));
+    ASSERT_NE(stored.substr(widths + 8, 4), std::string(4, '\0'));
+    for (const std::int32_t length : {-1, INT32_MIN}) {
+        cache.SetData(key, std::string(stored).replace(widths, 4, BytesOf(length)).replace(widths + 4, 4, BytesOf(-2)));
+        listed.registry.SetBool("Settings:Fonts/Bitmap:: Enabled", false);
+        FontManager fetched;
+        fetched.EnumFontsW(&listed.device);
+        ASSERT_EQ(Listing(fetched), Listing(listed.fonts));
+        cache.Flush();
+        fetched.CacheStore();
+        EXPECT_EQ(cache.GetData(key), stored);
+    }
+}
+
 TEST_F(CachedFontList, IsRefusedWhenItIsCutShortOrHoldsAnImpossibleLength) {
     std::vector<std::string> damaged;
     for (std::size_t size = 0; size < stored.size(); ++size) damaged.push_back(stored.substr(0, size));
@@ -266,7 +294,8 @@ TEST_F(CachedFontList, IsRefusedWhenItIsCutShortOrHoldsAnImpossibleLength) {
             damaged.push_back(std::string(stored).replace(offset, sizeof length, BytesOf(length)));
         }
     }
-    damaged.push_back(std::string(stored).replace(widths, 10, BytesOf(0)));
+    // A proportional font cannot do without its widths.
+    for (const std::int32_t none : {0, -1}) damaged.push_back(std::string(stored).replace(widths, 10, BytesOf(none)));
 
     for (const std::string& bytes : damaged) {
         cache.SetData(key, bytes);

@@ -80,6 +80,36 @@ TEST(ImagePcx, BandsAreImagesAndLeaveTheWholeAlone) {
     EXPECT_FALSE(image.WriteToFile(folder / "missing/whole.pcx"));
 }
 
+TEST(ImagePcx, SetDimensionsDecidesWhichStoredRowsCount) {
+    const Picture picture = Noise(21, 10);
+    SBITMAP bitmap;
+    Fill(bitmap, {picture});
+    ImagePCX image;
+    ASSERT_TRUE(image.Convert(bitmap));
+    const std::string whole = Segment(image, 0, 9);
+    const struct { int height, rows; } cases[] = {{4, 4}, {1, 1}, {10, 10}, {30, 10}};
+    for (const auto& [height, rows] : cases) {
+        image.SetDimensions(21, height);
+        const std::string expected = Segment(image, 0, static_cast<std::uint16_t>(rows - 1));
+        prtstream stream;
+        stream.BeginCapture();
+        image.output(stream);
+        const std::string written(stream.GetCachedBuffer(), stream.GetCachedSize());
+        EXPECT_EQ(written, expected) << height;
+        EXPECT_EQ(DecodePcx(written), Picture(picture.begin(), picture.begin() + rows)) << height;
+        EXPECT_EQ(image.GetSize(), std::ssize(expected)) << height;
+        EXPECT_EQ(image.GetChecksum(), CRC32(expected.data() + 128, expected.size() - 128)) << height;
+        EXPECT_EQ(image.GetHeader().Ymax, height - 1);
+        EXPECT_EQ(image.GetRowCount(), height);
+    }
+
+    // The row count and Ymax are set together, but each decides on its own.
+    image.SetDimensions(21, 0);
+    EXPECT_EQ(image.GetSize(), std::ssize(whole));
+    EXPECT_EQ(image.GetChecksum(), CRC32_Calculator().GetValue());
+    EXPECT_EQ(ImagePCX().GetChecksum(), CRC32_Calculator().GetValue());
+}
+
 TEST(ImagePcx, BytesThatAnAlignedRowLacksAreWhite) {
     const Picture picture = Framed(Noise(10, 3), {.right = 6});
     SBITMAP bitmap;

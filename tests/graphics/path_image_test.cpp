@@ -45,15 +45,42 @@ TEST_P(EveryDepth, TurnsOnceAndKeepsItsColours) {
     }
 }
 
-TEST_P(EveryDepth, CropsToWhatTheRectangleCovers) {
-    Path_Image image = RandomImage(GetParam());
-    const Picture expected = Draw(10, 4, [&](int x, int y) { return image.GetPixel(x + 3, y); });
+TEST_P(EveryDepth, CropsToTheRectangleWithZeroOutsideTheImage) {
+    const Path_Image image = RandomImage(GetParam());
+    const std::uint32_t zero = image.GetBitsPerPixel() <= 8 ? image.GetPalette().GetColor(0) : 0;
+    // Rows are far longer than 13 pixels; a source row is all its bytes.
+    for (const ORect& rect : {ORect{3, 0, 13, 4}, ORect{-2, -1, 11, 7}, ORect{-9, 6, 20, 8}, ORect{0, -5, 1, 0}}) {
+        const Picture expected = Draw(rect.Width(), rect.Height(), [&](int x, int y) {
+            const OPoint from{rect.left + x, rect.top + y};
+            return from.x >= 0 && from.x < 13 && from.y >= 0 && from.y < 6 ? image.GetPixel(from.x, from.y) : zero;
+        });
+        Path_Image other, inPlace = image;
+        ASSERT_TRUE(other.Crop(rect, image));
+        ASSERT_TRUE(inPlace.Crop(rect));
+        EXPECT_EQ(ColorsOf(other), expected);
+        EXPECT_EQ(ColorsOf(Path_Image(inPlace)), expected);
+    }
     Path_Image other;
-    EXPECT_FALSE(image.Crop({13, 0, 20, 6}));
-    ASSERT_TRUE(other.Crop({3, INT32_MIN, INT32_MAX, 4}, image));
-    ASSERT_TRUE(image.Crop({3, 0, 13, 4}));
-    EXPECT_EQ(ColorsOf(other), expected);
-    EXPECT_EQ(ColorsOf(Path_Image(image)), expected);
+    EXPECT_FALSE(other.Crop({13, 0, 13, 6}, image));
+    EXPECT_FALSE(other.Crop({3, INT32_MIN, INT32_MAX, 4}, image));
+    EXPECT_FALSE(other.Crop({3, 4, 1, 6}, image));
+}
+
+TEST(PathImage, CropReadsZeroPastTheEndOfASourceRow) {
+    unsigned char pixels[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    Path_Image image;
+    image.SetBitmap(pixels, 2, 2, 6, 24);
+    ASSERT_TRUE(image.Crop({1, 0, 4, 2}));
+    EXPECT_EQ(image.GetByteWidth(), 12);
+    EXPECT_EQ(ColorsOf(image), (Picture{{0x060504, 0, 0}, {0x0C0B0A, 0, 0}}));
+
+    unsigned char bits[] = {0b10110111, 0b01000000, 0b11111111, 0};
+    image.SetBitmap(bits, 10, 2, 2, 1);
+    const std::uint32_t colors[] = {0x10, 0x20};
+    image.SetPalette(colors, 2, Palette::kRGB);
+    ASSERT_TRUE(image.Crop({3, 0, 12, 1}));
+    EXPECT_EQ(image.GetScanline(0)[0], 0b10111010);
+    EXPECT_EQ(image.GetScanline(0)[1], 0);
 }
 
 TEST_P(EveryDepth, OutputsABmpThatNetpbmReads) {

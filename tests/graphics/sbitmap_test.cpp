@@ -162,6 +162,23 @@ TEST(SBitmap, CopiesAreDeepAndStealingLeavesNothing) {
     ExpectProcessed(*copy, Mirrored(picture));
     ExpectProcessed(assigned, Mirrored(picture));
     ExpectProcessed(thief, picture);
+
+    // Only the rows change owner; the sizes and trims stay with the processed one that was robbed too.
+    SBITMAP robbed, taker;
+    Fill(robbed, {Framed(picture, {2, 3, 1, 0})});
+    robbed.ScanSize(Whole(robbed), 0);
+    robbed.SetUserValue(7);
+    ASSERT_TRUE(robbed.Process());
+    taker.StealData(robbed);
+    ExpectProcessed(taker, picture);
+    EXPECT_EQ(taker.GetUserValue(), 7);
+    for (const SBITMAP* bitmap : {&robbed, &taker}) {
+        EXPECT_EQ(bitmap->GetProcessedWidth(), 9);
+        EXPECT_EQ(bitmap->GetProcessedTrims(), (Trims{2, 3, 1, 0}));
+        EXPECT_EQ(bitmap->GetWidth(), 14);
+    }
+    EXPECT_EQ(robbed.GetProcessedHeight(), 0);
+    EXPECT_EQ(robbed.ProcessedScanline(0, 0), nullptr);
 }
 
 TEST(SBitmap, WritesABmpThatNetpbmReads) {

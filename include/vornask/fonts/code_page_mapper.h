@@ -26,7 +26,8 @@ public:
     explicit CodePageMapper(const PrinterModel* model) : model_(model) {}
     void SetModel(const PrinterModel* model) { model_ = model; }
 
-    /// Reads the user's order of the encodings, and brings it into line with the model's.
+    /// Reads the user's order of the encodings, and brings it into line with the model's; writes it back only when
+    /// that changed it.
     void RefreshEncodingSettings();
     /// 0 chooses by the text; anything else takes the first preferred encoding.
     int GetCodePageSelectionAlgorithm() const { return selectionAlgorithm_; }
@@ -49,7 +50,8 @@ public:
     const CodePage* MapToPrinterCodePage(const OString& encoding);
     /// The code page of a table of 256 characters; null for null.
     const CodePage* FindCodePage(const char16_t* table);
-    /// Writes a `QDEncodingInformation` and what it points at, unless `block` is null, and answers its size.
+    /// Writes a `QDEncodingInformation` and what it points at, unless `block` is null, and answers its size. An empty
+    /// text and the byte before an even table keep their places but are not written.
     std::uint32_t GetEncodingInformation(const char* encoding, void* block);
 
     /// `CodePage::Translate` for field text: template and clock tags pass byte for byte, and only the data in and

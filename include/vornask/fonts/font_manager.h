@@ -53,8 +53,11 @@ public:
     int GetFontIndex(const FontMetrics* font) const;
     /// The data font behind an entry, which the manager owns; null when there is none.
     DataFont* GetDataFont(const FontMetrics* font);
-    /// Whether the name's first asterisk is its last character, as in the names of downloaded fonts.
-    static bool IsDownloadedFontEnumeration(const OString& name) { return name.Find(u'*') == name.GetLength() - 1; }
+    /// Whether the name's first asterisk is its last character, as in the names of downloaded fonts. An empty name has
+    /// none.
+    static bool IsDownloadedFontEnumeration(const OString& name) {
+        return !name.IsEmpty() && name.Find(u'*') == name.GetLength() - 1;
+    }
 
 private:
     struct Settings {

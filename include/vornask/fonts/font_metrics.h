@@ -149,7 +149,8 @@ public:
 
     /// The record leaves out the requested size, the magnification limit and the half-width mark.
     void CacheStore(PrinterModelDataBuffer& buffer) const;
-    /// False for a record that is cut short or holds an impossible length; the entry is then of no use.
+    /// A length of 0 or less stands for nothing. False for a record that is cut short or holds an impossible length, as
+    /// a proportional font without its widths; the entry is then of no use.
     bool CacheFetch(PrinterModelDataBuffer& buffer);
 
 private:

@@ -35,9 +35,12 @@ static_assert(sizeof(PcxHeader) == 128 && offsetof(PcxHeader, Planes) == 65);
 
 /// The first plane of a processed bitmap as a monochrome, run-length encoded PCX image. Sizes are in bytes and include
 /// the header. Without rows nothing is written, not even that.
+///
+/// The whole image is rows 0 to the header's Ymax, and its checksum covers the first row count of rows: `Convert` sets
+/// both to the rows it stores, and `SetDimensions` can cut them or let them reach further. Only stored rows count.
 class VORNASK_EXPORT ImagePCX {
 public:
-    /// These three change the header, and no row.
+    /// These three change the header, and no row. `SetDimensions` also sets the row count to the height.
     void SetDimensions(int width, int height);
     /// Widens the image to the end of its lines, which are a multiple of 16 pixels long.
     void ForceEvenWidth();
@@ -50,19 +53,23 @@ public:
     bool Convert(SBITMAP& bitmap);
     /// The size that `Convert` would give a processed bitmap. Sizes the header for it and stores no rows.
     std::int32_t CalculateTotalEncodedSize(const SBITMAP& bitmap);
-    std::int32_t GetRowCount() const { return static_cast<std::int32_t>(rowEnds_.size()); }
+    /// The rows that the checksum covers, as last set; more than are stored, or fewer.
+    std::int32_t GetRowCount() const { return rowCount_; }
     /// The processed trims of the bitmap that was converted.
     const Trims& GetTrims() const { return trims_; }
 
-    std::int32_t GetSize() const { return GetSegmentSize(0, UINT16_MAX); }
+    /// The size that `output` writes.
+    std::int32_t GetSize() const { return GetSegmentSize(0, header_.Ymax); }
     /// A segment is those of the rows `first` to `last` that exist, as a whole image of its own.
     std::int32_t GetSegmentSize(std::uint16_t first, std::uint16_t last) const;
-    /// The CRC-32 of the encoded rows, without the header.
+    /// The CRC-32 of the encoded rows that the row count covers, without their lengths or the header.
     std::uint32_t GetChecksum() const;
 
-    void output(prtstream& stream) const { output_segment(stream, 0, UINT16_MAX); }
+    /// The whole image, as a segment.
+    void output(prtstream& stream) const { output_segment(stream, 0, header_.Ymax); }
+    /// Leaves the header alone: a segment's Ymax is its own.
     void output_segment(prtstream& stream, std::uint16_t first, std::uint16_t last) const;
-    /// Answers whether the file was written.
+    /// Every stored row, whatever the header says, and answers whether the file was written.
     bool WriteToFile(const OString& path) const;
 
     /// Encodes a run of 1 to 63 bytes to `out`, or only counts when that is null, and answers the size.
@@ -79,8 +86,10 @@ private:
     void SizeFor(const SBITMAP& bitmap);
     void EncodeRows(const SBITMAP& bitmap);
     Segment GetSegment(std::uint16_t first, std::uint16_t last) const;
+    std::int32_t StoredRows() const { return static_cast<std::int32_t>(rowEnds_.size()); }
 
     PcxHeader header_;
+    std::int32_t rowCount_ = 1;
     int rowByteWidth_ = 1;
     std::vector<unsigned char> encoded_;
     std::vector<std::uint32_t> rowEnds_;

@@ -75,9 +75,11 @@ public:
     /// Stores the index of an 8-bit pixel, or the colour of a 24- or 32-bit one. Other depths are left alone.
     void SetPixel(int x, int y, std::uint32_t value);
 
-    /// Keeps what lies inside the rectangle, which is without its right and bottom edges. False when that is nothing.
+    /// Becomes the rectangle, which is without its right and bottom edges, of the pixels: as wide and high as it is,
+    /// and 0 where it reaches past the rows, above or below them, or left of them. False, and no change, for a
+    /// rectangle that holds no pixels or more than 2 GB of them, or without memory.
     bool Crop(const ORect& rect) { return Crop(rect, *this); }
-    /// Becomes a cropped copy of `source`.
+    /// Becomes a cropped copy of `source`, with its attributes.
     bool Crop(const ORect& rect, const Path_Image& source);
     /// An 8-bit image whose indexes are grey levels; an empty one without memory.
     Path_Image ConvertToGrayScale() const;

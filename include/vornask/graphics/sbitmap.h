@@ -42,7 +42,7 @@ public:
     ~SBITMAP() = default;
     /// A deep copy, which the caller owns.
     static SBITMAP* CreateBitmapCopyFrom(const SBITMAP& other);
-    /// Takes all but the mirror flag from `other`, which is left without pixels.
+    /// Takes all but the mirror flag from `other`, which is left without pixels and keeps its other members.
     void StealData(SBITMAP& other);
 
     // The original.
