@@ -2,7 +2,7 @@
 
 #include "vornask/platform/faults.h"
 
-#include "support/recording_device.h"
+#include "job_control/cutting_device.h"
 #include "support/system.h"
 
 namespace vornask::test {
@@ -14,8 +14,12 @@ struct SerialPrinter : TestPrinter {
     }
 
     void Register(std::int32_t sequenceLength, std::int32_t copies = 0) {
+        Escape(EscapeCode::RegisterSerialNumber, Registration(sequenceLength, copies));
+    }
+
+    std::string Registration(std::int32_t sequenceLength, std::int32_t copies = 0) const {
         const QDSerialNumberRegistration header = {.HasFile = 1, .SequenceLength = sequenceLength, .Copies = copies};
-        Escape(EscapeCode::RegisterSerialNumber, EscapeBlock(header, std::string("lot") + '\0' + file));
+        return EscapeBlock(header, std::string("lot") + '\0' + file + '\0');
     }
 
     /// Answers the data that reaches the module.
@@ -95,6 +99,19 @@ TEST(SerialNumbers, TextsAnd2DCodesAndRecordsTakeTheNumberToo) {
     EXPECT_STREQ(printer.device.texts.at(1).GetString(), "fixed");
     EXPECT_STREQ(RecordData(*printer.device.codes2D.at(0).GetBarcode()), "500");
     EXPECT_STREQ(printer.device.GetData(MakeRecord(QDBarCodeData{.SerializeBy = 1}, "1").get()), "500");
+}
+
+TEST(SerialNumbers, AreNotRegisteredByADocumentsText) {
+    SerialPrinter printer;
+    const LoggedErrors errors;
+    WriteFile(printer.file, "SN0099");
+    SendAsText(printer.device, EscapeCode::RegisterSerialNumber, printer.Registration(1));
+    EXPECT_EQ(printer.DrawBarCode(1), "H1");
+    printer.EndPage();
+    EXPECT_EQ(ReadFile(printer.file), "SN0099");
+    printer.EndDoc();
+    EXPECT_EQ(ReadFile(printer.file), "SN0099");
+    EXPECT_THAT(errors.texts, testing::ElementsAre(testing::HasSubstr(" 11027 ")));
 }
 
 TEST(SerialNumbers, AFailedSaveKeepsTheOldNumberAndIsLogged) {

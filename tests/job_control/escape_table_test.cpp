@@ -2,6 +2,7 @@
 #include <random>
 
 #include "job_control/cutting_device.h"
+#include "support/system.h"
 
 namespace vornask::test {
 namespace {
@@ -69,10 +70,11 @@ TEST(EscapeTable, EveryCodeDoesWithoutBlocksAndEveryQueryFillsTheSizeThatItNames
 
 TEST(EscapeTable, NoCodeReadsPastABlockOutOfText) {
     std::mt19937 random(9);
+    const LoggedErrors refusals;
     for (const auto& [code, expected] : kCodes) {
-        // These two would wait, or write a file, as they are told.
-        if (code == EscapeCode::RunDiagnosticLoop || code == EscapeCode::RegisterSerialNumber) continue;
         TestPrinter printer(kCapable);
+        printer.device.GetRegistry().SetBool("Settings:Passthrough/Passthrough Escape Text", true);
+        printer.device.InitDoc();
         for (std::size_t size = 0; size < 140; ++size) {
             std::string block(size, '\0');
             for (char& byte : block) byte = static_cast<char>(random() % 2 == 0 ? 0 : random() % (size + 8));

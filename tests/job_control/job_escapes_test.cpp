@@ -142,11 +142,13 @@ TEST(ModuleRequests, ReachTheirOperations) {
                             "Registration", "Test", "Sample", "Configuration"));
 }
 
-TEST(ModuleRequests, AFalseRecordOutOfTextLeadsOnlyToZeros) {
+TEST(ModuleRequests, AreNotTakenFromADocumentsText) {
     BasicTestPrinter<DownloadingDevice> printer;
-    SendAsText(printer.device, EscapeCode::DownloadBitmapChar, "x");
-    SendAsText(printer.device, EscapeCode::DownloadBitmapChar, std::string(12, '\xFF'));
-    EXPECT_THAT(printer.device.steps, ElementsAre("0 zeros", "65535 zeros"));
+    const LoggedErrors errors;
+    for (const int code : {15010, 15011, 15012, 15013, 15021, 15022, 15023, 15040})
+        EXPECT_TRUE(SendAsText(printer.device, code, Counted(std::string(12, '\xFF'))));
+    EXPECT_THAT(printer.device.steps, testing::IsEmpty());
+    EXPECT_THAT(errors.texts, ElementsAre(testing::HasSubstr(" 15010 ")));
 }
 
 std::string ReadJobInformation(prtdev& device) {

@@ -91,6 +91,7 @@ TEST(PassthroughSequence, ALineRunsWithItsRotation) {
 
 TEST(TextRequests, AreToldFromOtherText) {
     TestPrinter printer;
+    const LoggedErrors errors;
     const auto run = [&](std::u16string_view text) {
         return printer.device.TextOutEscape(text.data(), static_cast<int>(text.size()), 0, 0);
     };
@@ -107,7 +108,9 @@ TEST(TextRequests, AreToldFromOtherText) {
         run(u" \x7F"
             u"!~zz\u0166"
             u"92Q"));
-    EXPECT_TRUE(printer.device.IsPellatrix());
+    // That was 11001, which text may not ask.
+    EXPECT_THAT(errors.texts, testing::ElementsAre(testing::HasSubstr(" 11001 ")));
+    EXPECT_FALSE(printer.device.IsPellatrix());
 }
 
 TEST(TextRequests, DrawWhereTheTextStands) {
@@ -139,15 +142,17 @@ TEST(TextRequests, AreDroppedWhenTheirBlockIsCutShort) {
         {EscapeCode::DrawBarCode, EscapeBlock(QDBarCodeData{}, "1\0"s)},
         {EscapeCode::DrawBox, std::string(BytesOf(QDBoxData{24}))},
         {EscapeCode::DrawText, "a\0\0\0"s},
-        {EscapeCode::DownloadFont, "\1\0"s},
-        {EscapeCode::SetTextParameters, "\4\0\6\0ab"s},
+        {EscapeCode::SetSequenceLength, "\7\0\0\0"s},
     };
     for (const auto& [code, block] : kRequests) {
         TestPrinter printer;
-        const RecordingDevice& device = printer.device;
+        RecordingDevice& device = printer.device;
+        device.GetRegistry().SetBool("Settings:Passthrough/Passthrough Escape Text", true);
+        device.InitDoc();
+        device.steps.clear();
         for (std::size_t size = 0; size <= block.size(); ++size) {
             EXPECT_TRUE(SendAsText(printer.device, code, block.substr(0, size)));
-            const bool ran = !device.steps.empty() || device.is_passthrough() || device.GetTextParameters();
+            const bool ran = !device.steps.empty() || device.is_passthrough() || device.GetSeqLen() != 1;
             ASSERT_EQ(ran, size == block.size()) << code << " with " << size << " bytes";
         }
     }

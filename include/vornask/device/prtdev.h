@@ -654,6 +654,7 @@ private:
         SerializationParametersPtr serialization;
         std::vector<std::unique_ptr<DataFontOutput>> dataFontRuns;
         std::list<StoredSerialNumber> serialNumbers;  ///< A list, so that their texts stay where they are.
+        bool textRequestRefused = false;              ///< Reported once for the job.
     };
 
     /// What is known of the application.

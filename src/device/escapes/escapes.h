@@ -23,10 +23,22 @@ struct EscapeCall {
     }
 };
 
+/// Whether a request that a document's text spells out may run an escape. Such text is the author's of the document,
+/// not the application's, and reaches only what stays inside the job that prints it.
+enum class FromText : std::uint8_t {
+    /// It changes the printer or its memory beyond the job, the host, a file or the device context, or it only answers.
+    Refused,
+    /// It draws, or sets what belongs to the job alone and is forgotten with it.
+    Allowed,
+    /// Raw printer commands, which the printer's setting "Passthrough Escape Text" lets text carry.
+    WithPassthroughText,
+};
+
 /// A row of the table of escapes.
 struct EscapeRow {
     std::uint32_t code;
     std::uint32_t (*run)(const EscapeCall& call);
+    FromText fromText = FromText::Refused;
     /// Whether a block of known size holds all that the code reads, declared sizes and terminators included. Null for
     /// a code that reads nothing.
     bool (*isWhole)(ByteView in) = nullptr;

@@ -1,7 +1,10 @@
 // Escapes that are written into a document's text, by applications that can send none.
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "device/escapes/escapes.h"
 
@@ -58,6 +61,25 @@ void MoveToText(std::uint32_t code, std::string& block, int x, int y) {
     }
 }
 
+/// Why a document's text may not make a request of this row; nothing when it may.
+std::optional<std::string_view> Refusal(const EscapeRow& row, const prtdev& device) {
+    switch (row.fromText) {
+        case FromText::Allowed: return std::nullopt;
+        case FromText::WithPassthroughText:
+            if (device.IsInEscapedTextMode()) return std::nullopt;
+            return "the printer's settings do not let text carry printer commands";
+        case FromText::Refused: break;
+    }
+    return "its effect would reach beyond the job";
+}
+
+/// Reports the first refused request of a job; the later ones would only repeat it.
+void ReportRefusal(const OEventLog* log, std::uint32_t code, std::string_view reason) {
+    if (!log || !log->IsLogEnabled(kLogErrors)) return;
+    log->LogErrorEvent("A request in the document's text for escape " + std::to_string(code) +
+                       " was refused: " + std::string(reason) + ". Later refusals in the job are not reported.");
+}
+
 }  // namespace
 
 bool prtdev::TextOutEscape(const char16_t* text, int count, int x, int y) {
@@ -70,7 +92,12 @@ bool prtdev::TextOutEscape(const char16_t* text, int count, int x, int y) {
     block.erase(0, sizeof(RequestHeader));
 
     const EscapeRow* row = header ? FindEscape(header->Code) : nullptr;
-    if (row && (!row->isWhole || row->isWhole(ByteView(block)))) {
+    if (!row) return true;
+    if (const auto refusal = Refusal(*row, *this)) {
+        if (!std::exchange(state_.records.textRequestRefused, true)) {
+            ReportRefusal(GetEventLog().get(), row->code, *refusal);
+        }
+    } else if (!row->isWhole || row->isWhole(ByteView(block))) {
         MoveToText(row->code, block, x, y);
         row->run({*this, ByteView(block), nullptr});
     }

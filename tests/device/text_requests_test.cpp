@@ -1,0 +1,117 @@
+#include <functional>
+#include <string>
+
+#include "vornask/cache/cache_blocks.h"
+
+#include "job_control/cutting_device.h"
+#include "support/system.h"
+
+namespace vornask::test {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// A printer whose settings may let a document's text carry printer commands.
+struct TextPrinter : TestPrinter {
+    explicit TextPrinter(bool passthroughText = false) {
+        device.GetRegistry().SetBool("Settings:Passthrough/Passthrough Escape Text", passthroughText);
+        device.InitDoc();
+        device.steps.clear();
+        device.GetModel()->GetDataCache().SetData("key", "value");
+    }
+
+    std::string ReadJobInformation() {
+        std::vector<char> text(device.Escape(EscapeCode::GetJobInformation, nullptr, nullptr));
+        device.Escape(EscapeCode::GetJobInformation, nullptr, text.data());
+        return text.data();
+    }
+};
+
+TEST(TextRequests, ReachOnlyWhatStaysInTheJob) {
+    int somewhere = 0;
+    const HDC dc = &somewhere;
+    const struct {
+        const char* kind;
+        std::uint32_t code;
+        std::string block;
+        bool passthroughText;
+        bool allowed;
+        std::function<bool(TextPrinter&)> ran;
+    } cases[] = {
+        {"drawing", EscapeCode::DrawLine, std::string(BytesOf(QDLineData{24, 1, 2, 50, 1})), false, true,
+         [](TextPrinter& printer) { return !printer.device.lines.empty(); }},
+        {"a setting of the job", EscapeCode::SetSequenceLength, std::string(BytesOf(std::uint32_t{7})), false, true,
+         [](TextPrinter& printer) { return printer.device.GetSeqLen() == 7; }},
+        {"printer commands, not allowed in text", EscapeCode::Passthrough, Counted("~JA"), false, false,
+         [](TextPrinter& printer) { return !printer.device.PassthroughBufferEmpty(); }},
+        {"printer commands, allowed in text", EscapeCode::Passthrough, Counted("~JA"), true, true,
+         [](TextPrinter& printer) { return !printer.device.PassthroughBufferEmpty(); }},
+        {"the host", EscapeCode::MarkLabelApplication, "", false, false,
+         [](TextPrinter& printer) { return printer.device.IsPellatrix(); }},
+        {"the printer", EscapeCode::SendConfiguration, "", true, false,
+         [](TextPrinter& printer) { return !printer.device.steps.empty(); }},
+        {"the printer's memory", EscapeCode::AutoFlushCache, std::string(BytesOf(QDAutoFlushData{})), true, false,
+         [](TextPrinter& printer) { return printer.device.InDocument(); }},
+        {"a file", EscapeCode::RegisterSerialNumber,
+         std::string(BytesOf(QDSerialNumberRegistration{.HeaderSize = 12, .Copies = 4})), false, false,
+         [](TextPrinter& printer) {
+             printer.EndPage();
+             return printer.device.GetCopies() == 4;
+         }},
+        {"the device context", EscapeCode::SetDeviceContext, std::string(BytesOf(dc)), false, false,
+         [=](TextPrinter& printer) { return printer.layer.GetDC() == dc; }},
+        {"the diagnostic loop", EscapeCode::RunDiagnosticLoop,
+         std::string(BytesOf(QDDiagnosticRequest{DiagnosticMode::FlushAndReadModelInfo, 1})), false, false,
+         [](TextPrinter& printer) { return !printer.device.GetModel()->GetDataCache().GetData("key"); }},
+        {"a query", EscapeCode::GetJobInformation, "", false, false,
+         [](TextPrinter& printer) {
+             printer.EndPage();
+             return printer.ReadJobInformation().starts_with(R"("Pages":"0")");
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.kind);
+        TextPrinter printer(each.passthroughText);
+        const LoggedErrors errors;
+        EXPECT_TRUE(SendAsText(printer.device, each.code, each.block, 10, 20));
+        EXPECT_EQ(each.ran(printer), each.allowed);
+        if (each.allowed) {
+            EXPECT_THAT(errors.texts, IsEmpty());
+        } else {
+            EXPECT_THAT(errors.texts, ElementsAre(HasSubstr(" " + std::to_string(each.code) + " ")));
+        }
+    }
+}
+
+TEST(TextRequests, AreReportedOnceForEachJob) {
+    TextPrinter printer;
+    const LoggedErrors errors;
+    SendAsText(printer.device, EscapeCode::SetDeviceContext, std::string(sizeof(HDC), '\0'));
+    SendAsText(printer.device, EscapeCode::DownloadFont, "\1\0"s);
+    SendAsText(printer.device, EscapeCode::DrawLine, std::string(BytesOf(QDLineData{24, 1, 2, 50, 1})));
+    SendAsText(printer.device, EscapeCode::SetDeviceContext, std::string(sizeof(HDC), '\0'));
+    printer.EndDoc();
+    SendAsText(printer.device, EscapeCode::RawWrite, Counted("^XA"));
+    EXPECT_THAT(errors.texts, ElementsAre(HasSubstr(" 19902 "), HasSubstr(" 15001 ")));
+    EXPECT_EQ(printer.device.lines.size(), 1u);
+    EXPECT_FALSE(printer.device.is_passthrough());
+}
+
+TEST(TextRequests, CannotHoldTheJobInTheDiagnosticLoop) {
+    TextPrinter printer;
+    const LoggedErrors errors;
+    const std::uint32_t start = GetTickCount();
+    for (int request = 0; request < 30; ++request) {
+        SendAsText(printer.device, EscapeCode::RunDiagnosticLoop,
+                   std::string(BytesOf(QDDiagnosticRequest{DiagnosticMode::Wait, 1})));
+    }
+    // Thirty waits take three seconds.
+    EXPECT_LT(GetTickCount() - start, 1000u);
+    EXPECT_EQ(errors.texts.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vornask::test
