@@ -22,6 +22,16 @@ class prtfield_text;
 ///
 /// Once the field's text held a tag, the setters of its data, markers and code page do nothing, until `Set` or
 /// `ResetPrintData`.
+///
+/// A text field's string and a bar code's data hold each DEL and pilcrow doubled, so that data cannot open a tag, and
+/// printed as they stand they print each marker twice. This is the way to the bytes to print:
+///
+///     FieldData data;
+///     data.Set(this);  // In a phase of a prtfield_text or a prtfield_barcode.
+///     Write(data.GetData());
+///
+/// A module that stores formats prints `GetPrintData` in the format instead, and hands placeholders to its template
+/// processor.
 class VORNASK_EXPORT FieldData {
 public:
     FieldData() = default;
