@@ -30,8 +30,7 @@ class prtfield_text;
 ///     data.Set(this);  // In a phase of a prtfield_text or a prtfield_barcode.
 ///     Write(data.GetData());
 ///
-/// A module that stores formats prints `GetPrintData` in the format instead, and hands placeholders to its template
-/// processor.
+/// `GetPrintData` has a placeholder in the place of each template tag instead.
 class VORNASK_EXPORT FieldData {
 public:
     FieldData() = default;
