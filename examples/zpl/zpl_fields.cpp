@@ -43,8 +43,8 @@ bool WriteAsCode(std::uint16_t /*codeSet*/, unsigned char byte, OTypedArray<unsi
 }
 
 /// Printable text needs only the code sets B and C.
-OString Code128Data(const char* data) {
-    FormatCode128 format(OString::Raw(data));
+OString Code128Data(const OString& data) {
+    FormatCode128 format(data);
     format.StartB(">:");
     format.StartC(">;");
     format.SwitchB(">6");
@@ -57,6 +57,13 @@ OString Code128Data(const char* data) {
     const OString text = format.Format();
     // Some renderers lose a last character that stands alone behind a code. A last switch adds no data and saves it.
     return text[text.GetLength() - 3] == u'>' ? text + ">5" : text;
+}
+
+/// The bytes to print. The field's own data holds each marker doubled.
+OString PrintData(const prtfield_barcode& field) {
+    FieldData data;
+    data.Set(&field);
+    return data.GetData();
 }
 
 }  // namespace
@@ -108,17 +115,19 @@ void BarcodeField::WriteLinear(prtstream& stream) const {
     if (!IsCode128() && !IsEAN13()) return;
     stream << "^FT" << GetX() << ',' << GetY() << "^BY" << GetNarrowBar() << (IsCode128() ? "^BC" : "^BE");
     stream << Turned(GetRotation()) << ',' << GetHeight() << ',' << (HRVisible() ? 'Y' : 'N');
-    WriteData(stream, IsCode128() ? Code128Data(GetData()) : GetData());
+    const OString data = PrintData(*this);
+    WriteData(stream, IsCode128() ? Code128Data(data) : data);
 }
 
 // ZPL does not turn these two, which scan in any direction.
 void BarcodeField::Write2D(prtstream& stream) const {
     if (!Is_QRCode() && !Is_MaxiCode()) return;
     stream << "^FO" << GetBounds().left << ',' << GetBounds().top;
+    const OString data = PrintData(*this);
     if (Is_QRCode()) {
-        WriteData(stream << "^BQN,2," << GetNarrowBar(), OString::Raw("MA,") + GetData());
+        WriteData(stream << "^BQN,2," << GetNarrowBar(), OString::Raw("MA,") + data);
     } else {
-        const FormatMaxiCode message(OString::Raw(GetData()), MaxiCode_GetMode());
+        const FormatMaxiCode message(data, MaxiCode_GetMode());
         WriteData(stream << "^BD" << MaxiCode_GetMode(), message.Format("%cs%cc%p%h%sm"));
     }
 }

@@ -104,6 +104,10 @@ public:
     virtual void Draw(const Path& /*path*/) {}
     virtual void Draw(const Path_Image& /*image*/) {}
     /// Still in the page's frame; `TransformGraphics` places it.
+    /// Nothing in the library gives the bitmap the page's orientation. The module calls
+    /// `bitmap.SetOrientation(GetOrientation())` before `TransformGraphics`, which turns the pixels by the bitmap's
+    /// orientation and places them by the device's. Without it, a bitmap on a turned page is placed right but printed
+    /// upright.
     virtual void Draw(SBITMAP& /*bitmap*/) {}
     /// Still in the page's frame; `AdjustPos` places it.
     virtual void Draw(TextData& /*text*/) {}
@@ -275,6 +279,13 @@ public:
 
     /// Keeps a run of text in a data font for the end of the page, and answers true. The font must live until then.
     /// The rotation is in quarter turns.
+    ///
+    /// The font must not be null, and the turns are anticlockwise. (x, y) is where the text begins: the top left
+    /// corner of the symbol before it is turned. `height` and `width` are the symbol's size before it is turned, as it
+    /// will be printed, from its first bar to its last. The device finds the point that the model's bar-code anchor
+    /// names from these, and by the width it moves a symbol that overhangs the printable area back into it. Only a
+    /// relative `TopLeft` or `BottomLeft` anchor is placed right without the width, which may then be 0. Any other
+    /// needs the real width on a page turned some way, and a right-hand one on every page.
     bool DrawDataFont(DataFont* font, int x, int y, int rotation, int height, int width, const char16_t* text);
     /// Joins the runs that belong together, and draws each as its bar code, tag, stripe or command. None is left,
     /// also after an exception.

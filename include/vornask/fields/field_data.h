@@ -22,6 +22,15 @@ class prtfield_text;
 ///
 /// Once the field's text held a tag, the setters of its data, markers and code page do nothing, until `Set` or
 /// `ResetPrintData`.
+///
+/// A text field's string and a bar code's data hold each DEL and pilcrow doubled, so that data cannot open a tag, and
+/// printed as they stand they print each marker twice. This is the way to the bytes to print:
+///
+///     FieldData data;
+///     data.Set(this);  // In a phase of a prtfield_text or a prtfield_barcode.
+///     Write(data.GetData());
+///
+/// `GetPrintData` has a placeholder in the place of each template tag instead.
 class VORNASK_EXPORT FieldData {
 public:
     FieldData() = default;

@@ -51,6 +51,8 @@ public:
     bool Is2D() const { return is2D_; }
 
     // The data, and the bytes in it that stand for DEL and pilcrow. No code page translates a bar code's markers.
+    /// Each DEL and pilcrow in it is doubled, and template tags stand as they were drawn. Print the data of a
+    /// `FieldData` instead: `FieldData data; data.Set(this);` and then `data.GetData()`.
     const char* GetData() const { return data_.c_str(); }
     /// Leaves the record as it is.
     void SetData(const char* data) { data_ = data ? data : ""; }

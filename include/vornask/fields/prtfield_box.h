@@ -10,6 +10,11 @@
 namespace vornask {
 
 /// The field of one box, rounded box, ellipse or circle. Positions and sizes are in dots.
+///
+/// Made from the box that `DrawBox` receives, its position is the corner that the model's box anchor names. The model's
+/// thickness anchor says where the outline lies from the rectangle: `Inside` it, `Outside` it, or on its middle with
+/// `Center`, where the width and height count the dots from the middle of one side to that of the other, both
+/// included. `QDBoxData` shows the three.
 class VORNASK_EXPORT prtfield_box : public prtfield {
 public:
     prtfield_box(const QDBoxData& box, FieldCollection* collection) : prtfield(collection), box_(box) {}

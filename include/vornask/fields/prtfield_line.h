@@ -10,6 +10,10 @@
 namespace vornask {
 
 /// The field of one straight line. Positions and sizes are in dots.
+///
+/// Made from the line that `DrawLine` receives, (`GetX`, `GetY`) is the point that the model's line anchor names. The
+/// model's thickness anchor says where the thickness lies from it: `Center` on its middle, `Inside` and `Outside` on
+/// its edge at the anchor's corner.
 class VORNASK_EXPORT prtfield_line : public prtfield {
 public:
     prtfield_line(const QDLineData& line, FieldCollection* collection) : prtfield(collection), line_(line) {}
@@ -21,7 +25,8 @@ public:
 
     int GetX() const { return line_.X; }
     int GetY() const { return line_.Y; }
-    /// The end point.
+    /// The end point: (X + length, Y) across, (X, Y + length) down, which is the dot after the last one when (X, Y)
+    /// is the line's left or top end; the end point itself of a diagonal line.
     int GetX2() const;
     int GetY2() const;
     int GetLength() const { return line_.Length; }

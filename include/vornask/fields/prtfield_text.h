@@ -32,6 +32,8 @@ public:
     bool InUnderlineZone(const ORect& rect) const { return run_.InUnderlineZone(rect); }
     bool InStrikeoutZone(const ORect& rect) const { return run_.InStrikeoutZone(rect); }
 
+    /// Each DEL and pilcrow in it is doubled, and template tags stand as they were drawn. Print the data of a
+    /// `FieldData` instead: `FieldData data; data.Set(this);` and then `data.GetData()`.
     const char* GetString() const { return run_.GetString(); }
     char GetDelChr() const { return run_.GetDelChr(); }
     char GetPilcrowChr() const { return run_.GetPilcrowChr(); }

@@ -27,12 +27,26 @@ constexpr float RadiansOf(int tenthsOfDegree) { return static_cast<float>(tenths
 /// One run of text as the application drew it, with the font that prints it. Positions and metrics are in dots.
 class VORNASK_EXPORT TextData : public SerializableData {
 public:
-    /// The bytes of the run, in the printer's code page.
+    /// The bytes of the run, in the printer's code page. Translation doubles each DEL and pilcrow in them; a field's
+    /// `FieldData` has them once.
     const char* GetString() const { return string_.c_str(); }
     void SetString(const char* text) { string_ = text ? text : ""; }
 
     /// Each takes the style, the magnification and the select command of a font, and leaves the metrics. A listed font
     /// must be scaled to the run; for a downloaded one the run's metrics must be set.
+    ///
+    /// The height, ascent and width stay 0 until they are set, and `prtdev::AdjustPos` moves a run by them to any text
+    /// anchor but the top left. For a font of the list, in this order:
+    ///
+    ///     font->ScaleFont(height, 0);  // The entry, as found, has its natural size.
+    ///     run.InitializeFromFontMetrics(*font);
+    ///     LOGFONTW scaled;
+    ///     TEXTMETRICW metric;
+    ///     font->EnumFont(scaled, metric);
+    ///     run.SetMetrics({.pointSize = static_cast<int>(font->GetPointSize() * 256), .height = metric.tmHeight,
+    ///                     .ascent = metric.tmAscent, .descent = metric.tmDescent, .leading = metric.tmInternalLeading,
+    ///                     .avgCharWidth = metric.tmAveCharWidth, .maxCharWidth = metric.tmMaxCharWidth});
+    ///     run.SetWidth(width);  // The sum of font->GetCharWidthW over the run's characters.
     void InitializeFromFontMetrics(const FontMetrics& font);
     void InitializeFromCustomFont(const FontMetrics& font, const OptionalFontManager& optional);
     void InitializeFromDownloadedFont(const DownloadedFont& font);

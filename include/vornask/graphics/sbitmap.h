@@ -70,7 +70,9 @@ public:
     const Trims& GetTrims() const { return trims_; }
     /// A negative trim counts as 0.
     void SetTrims(const Trims& trims) { trims_ = trims; }
-    /// In quarter turns anticlockwise.
+    /// In quarter turns anticlockwise. Processing turns the pixels by it. Nothing in the library sets it: a module
+    /// gives a bitmap of the page the device's `GetOrientation()` before `TransformGraphics`, or on a turned page the
+    /// graphic is placed right but printed upright.
     int GetOrientation() const { return orientation_; }
     void SetOrientation(int orientation) { orientation_ = orientation & 3; }
     /// Whether the turned rows are reversed. `Transform` sets this itself.

@@ -118,7 +118,13 @@ struct DefaultFont {
 
 /// The fonts of a printer, and what it can do with text.
 struct FontCatalog {
-    OString prefix;  ///< Begins the face name of each of the printer's fonts.
+    /// Begins the face name of each of the printer's fonts. A resident font is listed as the prefix, a blank and the
+    /// face of its PFM ("LP Sans"); a data font as the prefix, a hyphen and its name ("LP-Code 128"), or by its name
+    /// alone when `suppressDataFontPrefix` is set. Every name is cut to 31 characters, and an empty prefix keeps the
+    /// blank and the hyphen: " Sans", "-Code 128". A font is found only by its whole face name, with case. Under any
+    /// other the font list answers null and nothing reports it, so the text or the bar code silently goes missing. A
+    /// module forms the names of its substitutions from the same prefix.
+    OString prefix;
     std::vector<FontGroup> groups;
     std::vector<PfmResource> pfms;
     std::vector<DataFontDescription> dataFonts;

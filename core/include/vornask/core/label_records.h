@@ -244,7 +244,12 @@ struct QDMagStripeData {
 };
 static_assert(sizeof(QDMagStripeData) == 20 && offsetof(QDMagStripeData, TrackNumber) == 12);
 
-/// A straight line from (`X`, `Y`): `Length` dots to the right or down, or when `Diagonal` to (`X2`, `Y2`).
+/// A straight line of `Length` dots, or when `Diagonal` from (`X`, `Y`) to (`X2`, `Y2`).
+///
+/// As drawn, it runs right or down from (`X`, `Y`), which lies on the middle of its thickness. As `DrawLine` receives
+/// it, (`X`, `Y`) is the point that the model's line anchor names, and its thickness anchor says where the thickness
+/// lies from there: `Center` puts (`X`, `Y`) on its middle, `Thickness` / 2 dots after its first; `Inside` and
+/// `Outside` alike put it on the thickness's edge at the anchor's corner.
 struct QDLineData {
     std::uint16_t Size;
     std::int16_t X;
@@ -263,6 +268,13 @@ static_assert(sizeof(QDLineData) == 24 && offsetof(QDLineData, Vertical) == 12 &
 /// The `Radius` that makes a box an ellipse.
 inline constexpr std::uint16_t kEllipseRadius = 0xFFFF;
 
+/// A box, as drawn: its outline runs along the middle of the rectangle `X`, `Y`, `Width`, `Height`.
+///
+/// As `DrawBox` receives it, the model's box anchor names a corner, and its thickness anchor says where the outline
+/// lies from the rectangle: `Inside` it, which is then the outline's outer edge; `Outside` it, which is then its inner
+/// edge; or with `Center` on its middle, where `Width` and `Height` count the dots from the middle of one side to that
+/// of the other, both included. A box drawn at (10, 10), 100 by 50 and 4 thick comes as (8, 8) and 104 by 54 with
+/// `Inside`, (11, 11) and 98 by 48 with `Outside`, and (10, 10) and 101 by 51 with `Center`.
 struct QDBoxData {
     std::uint16_t Size;
     std::int16_t X;

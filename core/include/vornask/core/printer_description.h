@@ -117,6 +117,7 @@ struct PrinterDescription {
     OString passthroughStart = "${";
     OString passthroughEnd = "}$";
 
+    /// Its `prefix` makes the face names under which the fonts are found.
     FontCatalog fonts;
     bool useDataCache = false;  ///< The font list is built once for all models of the printer.
 
