@@ -48,8 +48,8 @@ public:
     // ---- The steps of encoding, which rewrite the data -------------------------------------------------------------
 
     void Encode();
-    /// Whether the text holds a template or clock tag, which must pass unchanged.
-    static bool IsTaggedData(std::string_view text);
+    /// Whether the text, in that code page, holds a template or clock tag, which must pass unchanged.
+    static bool IsTaggedData(std::string_view text, std::uint32_t codePage);
     /// Makes `text` the data; false when it is empty.
     bool PrepareData(std::string_view text, bool filter);
     void FilterCharacters();

@@ -1,7 +1,6 @@
 #include "vornask/fields/field_data.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "vornask/core/event_log.h"
 #include "vornask/fields/prtfield_barcode.h"
@@ -10,11 +9,10 @@
 #include "vornask/foundation/tagged_data_parser.h"
 
 #include "foundation/tag_argument.h"
+#include "foundation/utf8_markers.h"
 
 namespace vornask {
 namespace {
-
-constexpr char kUtf8PilcrowLead = '\xC2';
 
 OString PlaceholderStart() { return OString::Raw() << kSectionSign << "[FIELD"; }
 
@@ -34,18 +32,10 @@ int ResolveTemplateTag(const OString& text, int position, OString& data, OString
     return position + After(tag, "]", read);
 }
 
-/// Whether the byte belongs to a UTF-8 character other than the pilcrow, as the last byte of "ö" does.
-bool ContinuesUtf8Character(std::string_view text, int at) {
-    const auto leadingOnes = [&](int index) { return std::countl_one(static_cast<unsigned char>(text[index])); };
-    int lead = at;
-    while (lead > 0 && at - lead < 3 && leadingOnes(lead) == 1) --lead;
-    return lead < at && text[lead] != kUtf8PilcrowLead && leadingOnes(lead) > at - lead;
-}
-
 /// The position of the next marker, or -1.
 int FindMarker(const OString& text, const OString& markers, int codePage, int from) {
     int at = text.FindOneOf(markers, from);
-    while (at >= 0 && codePage == kUtf8CodePage && ContinuesUtf8Character(text.Narrow(), at)) {
+    while (at >= 0 && IsInsideCharacter(text.Narrow(), at, static_cast<std::uint32_t>(codePage))) {
         at = text.FindOneOf(markers, at + 1);
     }
     return at;

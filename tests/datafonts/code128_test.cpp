@@ -126,7 +126,7 @@ TEST(Code128, ScansAsWhatWasDrawn) {
         BarCodeFont font = Font(mode);
         for (int round = 0; round < 1500; ++round) {
             const std::string text = MixedText(random);
-            if (DataFontEncoder_BarCode::IsTaggedData(text)) continue;
+            if (DataFontEncoder_BarCode::IsTaggedData(text, font.font.GetEncoding())) continue;
             const std::string data = font.Data(text);
             ASSERT_EQ(Scan(data), text) << Readable(data);
         }
