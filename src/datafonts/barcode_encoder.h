@@ -106,6 +106,8 @@ private:
     std::uint32_t Code128SetMode() const { return linear_->Code128Options & Code128Option::ModeMask; }
     std::uint8_t DefaultCode128Set() const;
     const CharacterSet& Code128Characters() const;
+    /// Cuts the data to `length` bytes, and drops the FNC4 that it may then end in: its character is cut off.
+    void CutCode128(std::size_t length);
     void EncodeCode128();
     void AddGS1CheckDigits();
     std::string StartCode128(std::uint8_t set);

@@ -119,6 +119,10 @@ void DataFontEncoder_BarCode::ValidateLength() {
     const Rule& rule = RuleOf(symbology_, *twoD_);
     std::size_t length = std::clamp(data_.size(), rule.minimum, rule.maximum);
     switch (symbology_) {
+        case Symbology::Code128:
+            if (data_.size() > length) CutCode128(length);
+            length = std::max(data_.size(), rule.minimum);
+            break;
         case Symbology::DigitPairs:
             data_.resize(std::min(data_.size(), rule.maximum));
             // The check digit completes the last pair.
