@@ -136,6 +136,11 @@ TEST(BarCodeEncoder, ReadsFunctionCharactersOnlyInFontsThatHaveThem) {
     EXPECT_EQ(font.Data("a\\0d\\00\\\\1D\\1g\\"), "a\r\\1D\\1g\\");
     font.model.GetRegistry().SetString("Settings:Data Fonts/Escape Character", "~");
     EXPECT_EQ(font.Data("\\0d~1D"), "\\0d\x1D");
+
+    // Data that comes to nothing becomes "0" only where the symbology has a rule of length.
+    EXPECT_EQ(font.Data("~00"), "");
+    const QD2DBarCodeData matrix = {.Symbology = DataMatrix};
+    EXPECT_EQ(BarCodeFont({.record = matrix, .functionCharacters = true}).Data("\\00"), "0");
 }
 
 TEST(BarCodeEncoder, CountsFunctionsAsCharactersOfAnyRange) {
