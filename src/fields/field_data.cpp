@@ -22,14 +22,25 @@ int After(const OString& text, std::string_view end, int from) {
     return at == std::string::npos ? text.GetLength() : static_cast<int>(at + end.size());
 }
 
+/// The position after the first "]" from `from` that stands outside a quoted value, or the end of the raw text.
+int AfterTemplateTag(std::string_view text, int from) {
+    bool quoted = false;
+    for (int at = from; at < static_cast<int>(text.size()); ++at) {
+        if (text[at] == '"') quoted = !quoted;
+        if (text[at] == ']' && !quoted) return at + 1;
+    }
+    return static_cast<int>(text.size());
+}
+
 /// Resolves the template tag at `position` into its sample value and its placeholder, and answers where it ends.
 int ResolveTemplateTag(const OString& text, int position, OString& data, OString& print) {
     // Only the tag's own arguments count: those of the next tag would take the text between with them.
-    const OString tag = text.Mid(position, After(text, kTagEnd, position) - position);
+    const int end = AfterTemplateTag(text.Narrow(), position);
+    const OString tag = text.Mid(position, end - position);
     int read = 0;
     print << PlaceholderStart() << ":" << TakeTagArgument(tag, "Name", read).value_or("") << "]";
     data << TakeTagArgument(tag, "Data", read).value_or("");
-    return position + After(tag, "]", read);
+    return end;
 }
 
 /// The position of the next marker, or -1.
