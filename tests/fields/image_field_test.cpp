@@ -21,6 +21,11 @@ TEST(ImageField, HasOnlyTheRowsThatWereAllocated) {
     std::memset(image.GetRow(2, 1), 0xFF, image.GetByteWidth());
     for (const auto& [row, plane] : {std::pair{3, 0}, {0, 2}, {-1, 0}, {0, -1}}) EXPECT_FALSE(image.GetRow(row, plane));
 
+    ASSERT_TRUE(image.Allocate(0, 2, 1));
+    EXPECT_TRUE(image.GetRow(1, 0));
+    EXPECT_FALSE(image.GetRow(2, 0));
+    EXPECT_EQ(image.GetStoredSize(), 0);
+
     EXPECT_FALSE(image.Allocate(-1, 1, 1));
     EXPECT_FALSE(image.Allocate(INT32_MAX, INT32_MAX, INT32_MAX));
     EXPECT_EQ(image.GetStoredSize(), 0);
