@@ -32,6 +32,16 @@ TEST(ImageField, HasOnlyTheRowsThatWereAllocated) {
     EXPECT_FALSE(image.GetRow(0, 0));
 }
 
+TEST(ImageField, KeepsItsRowsWhenItIsMoved) {
+    prtfield_image image(nullptr);
+    ASSERT_TRUE(image.Allocate(1, 3, 3));
+    for (int at = 0; at < 9; ++at) *image.GetRow(at % 3, at / 3) = static_cast<unsigned char>('1' + at);
+    prtfield_image moved(std::move(image));
+    prtfield_image assigned(nullptr);
+    assigned = std::move(moved);
+    for (const prtfield_image* each : {&image, &moved, &assigned}) EXPECT_EQ(each->GetChecksum(), 0xCBF43926);
+}
+
 TEST(ImageField, ValidatesItsBounds) {
     struct Image : prtfield_image {
         using prtfield_image::prtfield_image;

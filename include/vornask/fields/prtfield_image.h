@@ -17,6 +17,9 @@ class CacheRecord_Graphic;
 class VORNASK_EXPORT prtfield_image : public prtfield {
 public:
     explicit prtfield_image(FieldCollection* collection) : prtfield(collection) {}
+    /// A move copies too: the source keeps the rows that it says it has.
+    prtfield_image(const prtfield_image&) = default;
+    prtfield_image& operator=(const prtfield_image&) = default;
 
     bool IsGraphicsField() const override { return true; }
     void UpdateCacheEngine(CacheEngineBase* engine) override { cacheEngine_ = engine; }
