@@ -13,6 +13,7 @@
 #include "vornask/foundation/markers.h"
 
 #include "datafonts/unnamed_symbologies.h"
+#include "foundation/utf8_markers.h"
 
 namespace vornask {
 namespace {
@@ -62,7 +63,7 @@ Header DataFontEncoder_BarCode::PlacedHeader(Header header) const {
 
 void DataFontEncoder_BarCode::Encode() {
     capabilities_ = QuendralUtility::GetSymbologyData(model_->GetQDM(), symbology_).Capabilities;
-    const bool tagged = IsTaggedData(GetText());
+    const bool tagged = IsTaggedData(GetText(), font_->GetEncoding());
     SettleTemplate();
 
     std::string_view primary = GetText();
@@ -79,9 +80,11 @@ void DataFontEncoder_BarCode::Encode() {
     Place(tagged);
 }
 
-bool DataFontEncoder_BarCode::IsTaggedData(std::string_view text) {
+bool DataFontEncoder_BarCode::IsTaggedData(std::string_view text, std::uint32_t codePage) {
     for (std::size_t at = 0; (at = text.find('[', at + 1)) != text.npos;) {
-        if (text[at - 1] == kDel || text[at - 1] == kPilcrow) return true;
+        const std::size_t marker = at - 1;
+        const bool markerByte = text[marker] == kDel || text[marker] == kPilcrow;
+        if (markerByte && !IsInsideCharacter(text, marker, codePage)) return true;
     }
     return false;
 }

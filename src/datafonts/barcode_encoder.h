@@ -48,8 +48,8 @@ public:
     // ---- The steps of encoding, which rewrite the data -------------------------------------------------------------
 
     void Encode();
-    /// Whether the text holds a template or clock tag, which must pass unchanged.
-    static bool IsTaggedData(std::string_view text);
+    /// Whether the text, in that code page, holds a template or clock tag, which must pass unchanged.
+    static bool IsTaggedData(std::string_view text, std::uint32_t codePage);
     /// Makes `text` the data; false when it is empty.
     bool PrepareData(std::string_view text, bool filter);
     void FilterCharacters();
@@ -106,6 +106,8 @@ private:
     std::uint32_t Code128SetMode() const { return linear_->Code128Options & Code128Option::ModeMask; }
     std::uint8_t DefaultCode128Set() const;
     const CharacterSet& Code128Characters() const;
+    /// Cuts the data to `length` bytes, and drops the FNC4 that it may then end in: its character is cut off.
+    void CutCode128(std::size_t length);
     void EncodeCode128();
     void AddGS1CheckDigits();
     std::string StartCode128(std::uint8_t set);

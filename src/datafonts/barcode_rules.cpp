@@ -56,19 +56,27 @@ constexpr Rule kRules[] = {
     {Symbology::FixedRatio, &kEveryByte, false, 1, kUnlimited, 2},
     {Symbology::USPS4State, &kDigits, false, 20, 31, 3, 182},
     {Symbology::CheckedDigits, &kDigits, false, 1, 126},
+    // These take every byte, but no data is no symbol.
+    {Symbology::DataMatrix},
+    {Symbology::MaxiCode},
+    {Symbology::QRCode},
+    {Symbology::Aztec},
+    {Symbology::MicroQRCode},
 };
-constexpr Rule kNoRule = {};
+/// A symbology that the encoder does not know gets its data as it is, even none.
+constexpr Rule kNoRule = {.minimum = 0};
 
 /// An RSS, alone or in a composite, has its rule by its type.
 constexpr Rule kItemNumberRSS = {Symbology::RSS, &kDigits, false, 13, 13};
 constexpr Rule kExpandedRSS = {Symbology::RSS, &kEveryByte, false, 1, 74};
+constexpr Rule kOtherRSS = {Symbology::RSS};
 constexpr std::uint16_t kLastItemNumberType = 4;
 constexpr std::uint16_t kLastExpandedType = 6;
 
 const Rule& RuleOf(std::uint16_t symbology, const QD2DBarCodeData& twoD) {
     if (symbology == Symbology::RSS || symbology == Symbology::Composite) {
         const std::uint16_t type = twoD.Parameters.RSS.Type;
-        return type <= kLastItemNumberType ? kItemNumberRSS : type <= kLastExpandedType ? kExpandedRSS : kNoRule;
+        return type <= kLastItemNumberType ? kItemNumberRSS : type <= kLastExpandedType ? kExpandedRSS : kOtherRSS;
     }
     const Rule* rule = std::ranges::find(kRules, symbology, &Rule::symbology);
     return rule == std::end(kRules) ? kNoRule : *rule;
@@ -119,6 +127,10 @@ void DataFontEncoder_BarCode::ValidateLength() {
     const Rule& rule = RuleOf(symbology_, *twoD_);
     std::size_t length = std::clamp(data_.size(), rule.minimum, rule.maximum);
     switch (symbology_) {
+        case Symbology::Code128:
+            if (data_.size() > length) CutCode128(length);
+            length = std::max(data_.size(), rule.minimum);
+            break;
         case Symbology::DigitPairs:
             data_.resize(std::min(data_.size(), rule.maximum));
             // The check digit completes the last pair.

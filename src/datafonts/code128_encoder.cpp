@@ -155,6 +155,12 @@ void DataFontEncoder_BarCode::TranslateCode128Functions() {
     }
 }
 
+void DataFontEncoder_BarCode::CutCode128(std::size_t length) {
+    data_.resize(length);
+    // Alone or as a pair that latches, an FNC4 belongs to the character after it.
+    while (!data_.empty() && data_.back() == kFNC4) data_.pop_back();
+}
+
 void DataFontEncoder_BarCode::EncodeCode128() {
     if (HasLeadingFNC1()) AddGS1CheckDigits();
     switch (Code128SetMode()) {

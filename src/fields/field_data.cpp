@@ -1,7 +1,6 @@
 #include "vornask/fields/field_data.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "vornask/core/event_log.h"
 #include "vornask/fields/prtfield_barcode.h"
@@ -10,11 +9,10 @@
 #include "vornask/foundation/tagged_data_parser.h"
 
 #include "foundation/tag_argument.h"
+#include "foundation/utf8_markers.h"
 
 namespace vornask {
 namespace {
-
-constexpr char kUtf8PilcrowLead = '\xC2';
 
 OString PlaceholderStart() { return OString::Raw() << kSectionSign << "[FIELD"; }
 
@@ -24,28 +22,31 @@ int After(const OString& text, std::string_view end, int from) {
     return at == std::string::npos ? text.GetLength() : static_cast<int>(at + end.size());
 }
 
+/// The position after the first "]" from `from` that stands outside a quoted value, or the end of the raw text.
+int AfterTemplateTag(std::string_view text, int from) {
+    bool quoted = false;
+    for (int at = from; at < static_cast<int>(text.size()); ++at) {
+        if (text[at] == '"') quoted = !quoted;
+        if (text[at] == ']' && !quoted) return at + 1;
+    }
+    return static_cast<int>(text.size());
+}
+
 /// Resolves the template tag at `position` into its sample value and its placeholder, and answers where it ends.
 int ResolveTemplateTag(const OString& text, int position, OString& data, OString& print) {
     // Only the tag's own arguments count: those of the next tag would take the text between with them.
-    const OString tag = text.Mid(position, After(text, kTagEnd, position) - position);
+    const int end = AfterTemplateTag(text.Narrow(), position);
+    const OString tag = text.Mid(position, end - position);
     int read = 0;
     print << PlaceholderStart() << ":" << TakeTagArgument(tag, "Name", read).value_or("") << "]";
     data << TakeTagArgument(tag, "Data", read).value_or("");
-    return position + After(tag, "]", read);
-}
-
-/// Whether the byte belongs to a UTF-8 character other than the pilcrow, as the last byte of "ö" does.
-bool ContinuesUtf8Character(std::string_view text, int at) {
-    const auto leadingOnes = [&](int index) { return std::countl_one(static_cast<unsigned char>(text[index])); };
-    int lead = at;
-    while (lead > 0 && at - lead < 3 && leadingOnes(lead) == 1) --lead;
-    return lead < at && text[lead] != kUtf8PilcrowLead && leadingOnes(lead) > at - lead;
+    return end;
 }
 
 /// The position of the next marker, or -1.
 int FindMarker(const OString& text, const OString& markers, int codePage, int from) {
     int at = text.FindOneOf(markers, from);
-    while (at >= 0 && codePage == kUtf8CodePage && ContinuesUtf8Character(text.Narrow(), at)) {
+    while (at >= 0 && IsInsideCharacter(text.Narrow(), at, static_cast<std::uint32_t>(codePage))) {
         at = text.FindOneOf(markers, at + 1);
     }
     return at;

@@ -30,9 +30,14 @@ int RowSegments(int type, int segments, int fewest) {
     return segments >= fewest && segments <= kMost ? segments : kDefault;
 }
 
+/// The record's data, to its terminator or, where its length counts NULs within it, further.
 template <class Record>
-const char* DataOf(const BarcodeData<Record>& barcode) {
-    return barcode.GetBarcode() ? RecordData(*barcode.GetBarcode()) : "";
+std::string DataOf(const BarcodeData<Record>& barcode) {
+    const Record* record = barcode.GetBarcode().get();
+    if (!record) return {};
+    const std::string_view terminated = RecordData(*record);
+    const std::size_t counted = record->DataLength > 0 ? record->DataLength - 1U : 0;
+    return {terminated.data(), std::max(terminated.size(), counted)};
 }
 
 }  // namespace

@@ -96,6 +96,14 @@ std::optional<std::string> WithModeLetters(std::string_view rest, char separator
     return result;
 }
 
+std::int32_t CopyWithModeLetters(std::string_view input, char* output, std::int32_t outputSize, char separator) {
+    if (!output) return -1;
+    const auto result = WithModeLetters(input, separator);
+    if (!result || std::ssize(*result) >= outputSize) return -1;
+    std::copy_n(result->c_str(), result->size() + 1, output);
+    return static_cast<std::int32_t>(result->size());
+}
+
 }  // namespace
 
 bool prtfield_barcode::Code128_IsUCCEAN() const {
@@ -140,11 +148,17 @@ int prtfield_barcode::DataMatrix_ConvertAutoFormatId(const unsigned char* data, 
 }
 
 std::int32_t prtfield_barcode::QRCodeManual(const char* input, char* output, std::int32_t outputSize, char separator) {
-    if (!input || !output) return -1;
-    const auto result = WithModeLetters(input, separator);
-    if (!result || std::ssize(*result) >= outputSize) return -1;
-    std::copy_n(result->c_str(), result->size() + 1, output);
-    return static_cast<std::int32_t>(result->size());
+    return input ? CopyWithModeLetters(input, output, outputSize, separator) : -1;
+}
+
+std::int32_t prtfield_barcode::QRCodeManual(const char* input, std::int32_t inputLength, char* output,
+                                            std::int32_t outputSize, char separator) {
+    if (!input || inputLength < 0) return -1;
+    return CopyWithModeLetters({input, static_cast<std::size_t>(inputLength)}, output, outputSize, separator);
+}
+
+std::int32_t prtfield_barcode::QRCodeManual(char* output, std::int32_t outputSize, char separator) const {
+    return CopyWithModeLetters(data_, output, outputSize, separator);
 }
 
 }  // namespace vornask

@@ -12,7 +12,8 @@ bool prtfield_image::Allocate(std::int32_t width, std::int32_t rows, std::int32_
     const std::int64_t allRows = std::int64_t{rows} * planes;
     if (allRows > INT32_MAX || allRows * ByteWidthOf(width) > INT32_MAX) return false;
 
-    bits_.resize(allRows * ByteWidthOf(width));
+    // Even a row of no bytes has an address.
+    bits_.resize(allRows * ByteWidthOf(width) + 1);
     width_ = width;
     rows_ = rows;
     planes_ = planes;
@@ -33,7 +34,7 @@ unsigned char* prtfield_image::GetRow(std::int32_t row, std::int32_t plane) {
     return const_cast<unsigned char*>(std::as_const(*this).GetRow(row, plane));
 }
 
-std::uint32_t prtfield_image::GetChecksum() const { return CRC32(bits_.data(), bits_.size()); }
+std::uint32_t prtfield_image::GetChecksum() const { return CRC32(bits_.data(), RowBytes()); }
 
 void prtfield_image::SetBounds(const ORect& bounds) {
     bounds_ = MapBounds(bounds);

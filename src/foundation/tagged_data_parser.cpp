@@ -16,6 +16,9 @@ constexpr Text kPilcrowOpener = u"\xB6[";
 constexpr Text kVariableOpener = u"\xB6\x7F<VAR";
 constexpr Text kTemplateWord = u"[TEMPLATE:";
 constexpr Text kClockWord = u"[Clock:";
+/// The parse tells the kinds of tag apart by these, colon or not.
+constexpr Text kTemplateKind = kTemplateWord.substr(0, kTemplateWord.size() - 1);
+constexpr Text kClockKind = kClockWord.substr(0, kClockWord.size() - 1);
 constexpr Text kDataOpener = u"Data(\"";
 constexpr Text kDataCloser = u"\")";
 
@@ -106,8 +109,8 @@ int ParseTaggedData(const char16_t* text, OPointerArray<ParsedSubstring*>& piece
     std::size_t done = 0;
 
     for (std::size_t search = 0, tag = 0; (tag = openers.From(search)) != kNone;) {
-        const bool isTemplate = all.substr(tag + 1).starts_with(kTemplateWord);
-        if (!isTemplate && !all.substr(tag + 1).starts_with(kClockWord)) {
+        const bool isTemplate = all.substr(tag + 1).starts_with(kTemplateKind);
+        if (!isTemplate && !all.substr(tag + 1).starts_with(kClockKind)) {
             search = tag + kDelOpener.size();
             continue;
         }

@@ -80,6 +80,14 @@ TEST(BarCodeEncoder, PrefixesAndWraps2DData) {
     }
 }
 
+TEST(BarCodeEncoder, TellsAMarkerFromTheLastByteOfAUtf8Character) {
+    const QD2DBarCodeData header = {.Symbology = QRCode, .Parameters = {.QRCode = {.ManualMode = 'B'}}};
+    BarCodeFont font({.record = header, .encoding = kUtf8CodePage});
+    EXPECT_EQ(font.Data("Malm\xC3\xB6[2]"), "^B0009Malm\xC3\xB6[2]");
+    EXPECT_EQ(font.Data("\xC2\xB6[Clock:"), "\xC2\xB6[Clock:");
+    EXPECT_EQ(BarCodeFont({.record = header}).Data("\xC3\xB6["), "\xC3\xB6[");
+}
+
 TEST(BarCodeEncoder, PlacesAndSizesTheSymbol) {
     const OPoint corners[] = {{500, 400}, {500, 320}, {420, 350}, {450, 400}};
     BarCodeFont font({.record = QDBarCodeData{.Symbology = Code39, .NarrowBar = 3, .Rotation = 1}});
@@ -128,6 +136,11 @@ TEST(BarCodeEncoder, ReadsFunctionCharactersOnlyInFontsThatHaveThem) {
     EXPECT_EQ(font.Data("a\\0d\\00\\\\1D\\1g\\"), "a\r\\1D\\1g\\");
     font.model.GetRegistry().SetString("Settings:Data Fonts/Escape Character", "~");
     EXPECT_EQ(font.Data("\\0d~1D"), "\\0d\x1D");
+
+    // Data that comes to nothing becomes "0" only where the symbology has a rule of length.
+    EXPECT_EQ(font.Data("~00"), "");
+    const QD2DBarCodeData matrix = {.Symbology = DataMatrix};
+    EXPECT_EQ(BarCodeFont({.record = matrix, .functionCharacters = true}).Data("\\00"), "0");
 }
 
 TEST(BarCodeEncoder, CountsFunctionsAsCharactersOfAnyRange) {

@@ -126,11 +126,26 @@ TEST(Code128, ScansAsWhatWasDrawn) {
         BarCodeFont font = Font(mode);
         for (int round = 0; round < 1500; ++round) {
             const std::string text = MixedText(random);
-            if (DataFontEncoder_BarCode::IsTaggedData(text)) continue;
+            if (DataFontEncoder_BarCode::IsTaggedData(text, font.font.GetEncoding())) continue;
             const std::string data = font.Data(text);
             ASSERT_EQ(Scan(data), text) << Readable(data);
         }
     }
+}
+
+TEST(Code128, IsCutAtNoFNC4WhoseCharacterIsLost) {
+    // A scanner reads a symbol that ends in FNC4 as if it did not.
+    const std::string capitals(124, 'A');
+    const std::string accents(121, '\xE9');
+    const std::string small(121, 'i');
+    const std::pair<std::string, std::string> cases[] = {
+        {capitals + "\xE9", "[232]" + capitals},
+        {capitals.substr(1) + "\xE9\xE9\xE9\xE9\xE9", "[232]" + capitals.substr(1)},
+        {accents + "ABC", "[232][228][228]" + small},
+        {capitals + "^4B", "[232]" + capitals},
+    };
+    BarCodeFont font = Font(Automatic);
+    for (const auto& [text, expected] : cases) EXPECT_EQ(Readable(font.Data(text)), expected);
 }
 
 }  // namespace

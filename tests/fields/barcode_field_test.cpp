@@ -220,5 +220,23 @@ TEST(QRCodeManual, RefusesInputThatIsCutShort) {
     }
 }
 
+TEST(QRCodeManual, CopiesTheCountedBytesThroughNulsWhenItKnowsTheLength) {
+    using namespace std::string_literals;
+    const std::string input = "^B0003a\0b^N1"s;
+    const std::string expected = "B0003a\0b,N1\0"s;
+    std::vector<char> output(expected.size(), '#');
+    const auto size = static_cast<int>(output.size());
+    EXPECT_EQ(Field::QRCodeManual(input.c_str(), output.data(), size, ','), -1);
+    EXPECT_EQ(Field::QRCodeManual(input.data(), 8, output.data(), size, ','), -1);
+    ASSERT_EQ(Field::QRCodeManual(input.data(), static_cast<int>(input.size()), output.data(), size, ','), size - 1);
+    EXPECT_EQ(std::string(output.begin(), output.end()), expected);
+
+    const Field field(BarcodeData2D(MakeRecord(QD2DBarCodeData{.Symbology = Symbology::QRCode}, input), nullptr),
+                      nullptr);
+    output.assign(output.size(), '#');
+    ASSERT_EQ(field.QRCodeManual(output.data(), size, ','), size - 1);
+    EXPECT_EQ(std::string(output.begin(), output.end()), expected);
+}
+
 }  // namespace
 }  // namespace vornask

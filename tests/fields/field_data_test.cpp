@@ -37,6 +37,7 @@ TEST(FieldData, ResolvesTagsIntoDataAndPlaceholders) {
         {"ABC#[Clock:Format('d');]00123", "ABC00123", "ABC", "00123"},
         {"a#[TEMPLATE:Name('never", "a", "a", "$[FIELD:]"},
         {"1#[Clock:never", "1", "", "1"},
+        {"A#[TEMPLATE:Name('F')]B#[TEMPLATE:Name('G'),Data('2');]C", "AB2C", "A$[FIELD:F]B$[FIELD:G]C", ""},
     };
     for (const auto& [text, expected, fixed, serial] : cases) {
         FieldData data;

@@ -33,8 +33,8 @@ Pieces ParseSlowly(const Text& text) {
         std::size_t start = text.find(u"\x7F[", search);
         if (start == Text::npos) start = text.find(u"¶[", search);
         if (start == Text::npos) break;
-        const bool isTemplate = text.substr(start + 1, 10) == u"[TEMPLATE:";
-        if (!isTemplate && text.substr(start + 1, 7) != u"[Clock:") {
+        const bool isTemplate = text.substr(start + 1, 9) == u"[TEMPLATE";
+        if (!isTemplate && text.substr(start + 1, 6) != u"[Clock") {
             search += 2;
             continue;
         }
@@ -65,6 +65,7 @@ TEST(TaggedDataParser, CutsTagsFromData) {
         {{u"ab", kData}, {u"¶[Clock:Data(\"1\");]", kTag}, {u"cd", kData}},
         {{u"ab", kData}, {u"¶[TEMPLATE:open", kData}},
         {{u"¶[TEMPLATE:A);]\x7F[", kData}},
+        {{u"\x7F[TEMPLATE Data(\"", kTag}, {u"1", kData}, {u"\");]", kTag}, {u"¶[Clocks);]", kTag}},
     };
     for (const Pieces& pieces : cases) {
         Text text;
@@ -74,8 +75,10 @@ TEST(TaggedDataParser, CutsTagsFromData) {
 }
 
 TEST(TaggedDataParser, AgreesWithThePlainRulesOnRandomText) {
-    const Text words[] = {u"\x7F[", u"¶[",  u"\x7F[TEMPLATE:", u"¶[TEMPLATE:", u"\x7F[Clock:", u"¶[Clock:", u");]",
-                          u"\");]", u"\")", u"Data(\"",        u"x",           u"¶",           u"\x7F",     u"["};
+    const Text words[] = {u"\x7F[",    u"¶[",  u"\x7F[TEMPLATE:", u"¶[TEMPLATE:", u"\x7F[Clock:",
+                          u"¶[Clock:", u");]", u"\");]",          u"\")",         u"Data(\"",
+                          u"x",        u"¶",   u"\x7F",           u"[",           u"\x7F[TEMPLATE",
+                          u"¶[Clock"};
     std::minstd_rand random;
     for (int round = 0; round < 5000; ++round) {
         Text text;
@@ -98,6 +101,7 @@ TEST(TaggedDataParser, TakesAMegabyteOfBracketsInOnePass) {
 TEST(TaggedDataParser, RecognisesTagsByTheirMarkers) {
     EXPECT_TRUE(HasTemplateTag(u"[TEMPLATE:¶[TEMPLATE:") && IsTaggedData(u"\x7F[Clock:"));
     EXPECT_FALSE(IsTaggedData(u"[TEMPLATE: [Clock:") || IsTaggedData(nullptr) || IsTagAt(nullptr));
+    EXPECT_FALSE(IsTaggedData(u"¶[TEMPLATE ¶[Clock") || IsTagAt(u"¶[Clock"));
     EXPECT_TRUE(HasVariableTag(u"a¶\x7F<VAR"));
     EXPECT_FALSE(HasVariableTag(u"\x7F¶<VAR"));
     EXPECT_TRUE(IsTagAt(u"¶[Clock:"));

@@ -204,6 +204,11 @@ public:
     /// with `separator` between the segments, and answers the length of the terminated output. Answers -1, and writes
     /// nothing, when the output has no room or a count or a Kanji is cut short.
     static std::int32_t QRCodeManual(const char* input, char* output, std::int32_t outputSize, char separator);
+    /// The same for `inputLength` bytes of input, NULs among them: a count may cover them, but not reach past the end.
+    static std::int32_t QRCodeManual(const char* input, std::int32_t inputLength, char* output, std::int32_t outputSize,
+                                     char separator);
+    /// The same for the field's data, which a NUL in it does not end.
+    std::int32_t QRCodeManual(char* output, std::int32_t outputSize, char separator) const;
 
     int RSS_GetType() const { return RSS().Type; }
     int RSS_GetRowHeight() const;

@@ -17,12 +17,15 @@ class CacheRecord_Graphic;
 class VORNASK_EXPORT prtfield_image : public prtfield {
 public:
     explicit prtfield_image(FieldCollection* collection) : prtfield(collection) {}
+    /// A move copies too: the source keeps the rows that it says it has.
+    prtfield_image(const prtfield_image&) = default;
+    prtfield_image& operator=(const prtfield_image&) = default;
 
     bool IsGraphicsField() const override { return true; }
     void UpdateCacheEngine(CacheEngineBase* engine) override { cacheEngine_ = engine; }
     ORect GetBounds() const override { return bounds_; }
     /// The bytes that the image takes in the printer's memory.
-    virtual std::uint32_t GetStoredSize() const { return static_cast<std::uint32_t>(bits_.size()); }
+    virtual std::uint32_t GetStoredSize() const { return static_cast<std::uint32_t>(RowBytes()); }
     /// The CRC-32 of all rows of plane 0, then of plane 1, and so on. It is compared from job to job.
     virtual std::uint32_t GetChecksum() const;
 
@@ -53,11 +56,12 @@ protected:
 
 private:
     static std::int32_t ByteWidthOf(std::int64_t width) { return static_cast<std::int32_t>((width + 7) / 8); }
+    std::size_t RowBytes() const { return static_cast<std::size_t>(GetByteWidth()) * rows_ * planes_; }
 
     CacheEngineBase* cacheEngine_ = nullptr;
     std::weak_ptr<CacheRecord_Graphic> record_;
     bool stored_ = false;
-    std::vector<unsigned char> bits_;  ///< Plane after plane.
+    std::vector<unsigned char> bits_;  ///< Plane after plane, and a spare byte.
     std::int32_t width_ = 0;
     std::int32_t rows_ = 0;
     std::int32_t planes_ = 0;

@@ -14,6 +14,9 @@ class VORNASK_EXPORT prtfield_magstripe : public prtfield {
 public:
     prtfield_magstripe(const MagneticStripeData& stripe, FieldCollection* collection)
         : prtfield(collection), stripe_(stripe), data_(RecordData(Record())) {}
+    /// A move copies too, so that the source stays whole.
+    prtfield_magstripe(const prtfield_magstripe&) = default;
+    prtfield_magstripe& operator=(const prtfield_magstripe&) = default;
 
     const char* GetData() const { return data_.c_str(); }
     /// Leaves the record as it is.

@@ -20,6 +20,9 @@ class VORNASK_EXPORT prtfield_RFID : public prtfield {
 public:
     prtfield_RFID(const RFIDData& tag, FieldCollection* collection)
         : prtfield(collection), tag_(tag), data_(RecordData(Record())) {}
+    /// A move copies too, so that the source stays whole.
+    prtfield_RFID(const prtfield_RFID&) = default;
+    prtfield_RFID& operator=(const prtfield_RFID&) = default;
 
     // The data, and the bytes in it that stand for DEL and pilcrow. No code page translates a tag's markers.
     const char* GetData() const { return data_.c_str(); }

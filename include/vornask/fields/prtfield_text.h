@@ -13,6 +13,9 @@ namespace vornask {
 class VORNASK_EXPORT prtfield_text : public prtfield {
 public:
     prtfield_text(TextData run, FieldCollection* collection) : prtfield(collection), run_(std::move(run)) {}
+    /// A move copies too, so that the source stays whole.
+    prtfield_text(const prtfield_text&) = default;
+    prtfield_text& operator=(const prtfield_text&) = default;
 
     bool IsTextField() const override { return true; }
     ORect GetBounds() const override;
