@@ -144,6 +144,11 @@ void FieldData::ParseData() {
             continue;
         }
         copyUpTo(marker);
+        // A doubled pilcrow in UTF-8 is the character, whose lead byte the doubling took.
+        if (doubled && !IsDoubled(marker, delChr_) && codePage_ == kUtf8CodePage) {
+            data << kUtf8PilcrowLead;
+            print << kUtf8PilcrowLead;
+        }
         copied = marker + 1;
         const std::string_view rest = std::string_view(data_.Narrow()).substr(copied);
         if (!doubled && rest.starts_with("[TEMPLATE")) copied = ResolveTemplateTag(data_, copied, data, print);

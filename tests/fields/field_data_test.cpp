@@ -112,6 +112,10 @@ TEST(FieldData, AUtf8CharacterThatEndsInTheMarkerByteIsNoMarker) {
     FieldData whole;
     SetText(whole, text + "#[TEMPLATE:Name('F');Data('1');]", run);
     EXPECT_EQ(whole.GetData().Narrow(), text + "1");
+    FieldData pilcrow;
+    SetText(pilcrow, text + "##", run);
+    EXPECT_EQ(pilcrow.GetData().Narrow(), text + "¶");
+    EXPECT_EQ(pilcrow.GetPrintData().Narrow(), text + "¶");
 
     PiecedData pieced;
     SetText(pieced, text + "##", run);
