@@ -729,6 +729,7 @@ private:
     void StartCounting();
     void SendPendingBatches();
     void EndLastPage();
+    void DropDocumentLeftovers(bool cacheJobEnded);
     void CallModuleEndPage();
     void CallModuleEndDoc();
     const char* SerialData(const char* data, std::int32_t increment) {
