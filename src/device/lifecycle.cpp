@@ -151,6 +151,7 @@ void prtdev::DropDocumentLeftovers(bool cacheJobEnded) {
     passthrough.pending = {};
     passthrough.inSequence = false;
     passthrough.sequenceText.Empty();
+    passthrough.lastTextOut = {};
     if (cache_ && !cacheJobEnded && !cache_->IsDelayClearData()) cache_->ClearGraphicsObjects();
     if (layer_) layer_->ClearSerializationParameters();
 }

@@ -158,13 +158,14 @@ struct KeptGraphic : prtcachegfx {
     void Draw(prtdev* device, std::int32_t /*x*/, std::int32_t /*y*/) override { *device->GetPrtStream() << "kept\n"; }
 };
 
-/// All that a document shows of what came before it: its bytes, and what its bar code, its passthrough text and the
-/// question for the job's information meet.
+/// All that a document shows of what came before it: its bytes, and what its bar code, its passthrough text, its
+/// first line and the question for the job's information meet.
 std::string NextDocument(BasicTestPrinter<KeepingDevice>& printer) {
     KeepingDevice& device = printer.device;
     const std::size_t before = printer.Output().size();
     device.InitDoc();
     device.SetDocumentName("next.lbl");
+    const std::string line = device.IsOnSameLine(10, 20, 0) ? "same line " : "";
     printer.StartPage();
     device.DrawPrinterCommandFont("own\n");
     device.DrawCachedGraphic(7, 0, 0);
@@ -175,7 +176,7 @@ std::string NextDocument(BasicTestPrinter<KeepingDevice>& printer) {
 
     std::vector<char> information(device.Escape(EscapeCode::GetJobInformation, nullptr, nullptr));
     device.Escape(EscapeCode::GetJobInformation, nullptr, information.data());
-    return printer.Output().substr(before) + sequence + device.GetPassthroughSequenceText().Narrow() +
+    return printer.Output().substr(before) + line + sequence + device.GetPassthroughSequenceText().Narrow() +
            (device.barcodes.at(0).GetSerializationParameters() ? "serialized " : "") + information.data();
 }
 
@@ -214,6 +215,7 @@ TEST(Lifecycle, ADocumentLeavesNothingOfItsOwnToTheNext) {
              printer.device.StartPassthroughSequence();
              printer.device.AppendPassthroughSequenceText("^XA");
          }},
+        {"the place of the last text", [](Printer& printer) { printer.device.StoreTextOutPosition(10, 20, 0); }},
         {"unused serialization parameters",
          [](Printer& printer) {
              printer.Escape(EscapeCode::SetSerializationParameters, QDSerializationParameters{4, 4});
