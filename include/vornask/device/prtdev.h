@@ -94,7 +94,8 @@ public:
     virtual void Configuration() {}
     virtual void StartPage();
     /// The override is called once for a sheet, after its back when it has one, or once for each batch when the device
-    /// counts labels for a post-print action. It writes the fields, and then calls `ClearFields`.
+    /// counts labels for a post-print action. It writes the fields, and then calls `ClearFields`. A batch may have no
+    /// copies, just before one of a single label that the action follows; what it prints is the module's to decide.
     virtual void EndPage();
     virtual void EndDoc();
 
