@@ -1,5 +1,7 @@
 // The commands that every device understands in the driver-command font.
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "vornask/core/exception.h"
@@ -13,17 +15,27 @@ namespace {
 
 bool Is(const OString& word, const char* keyword) { return word.CompareNoCase(keyword) == 0; }
 
-/// The arguments of a command that draws, in dots and within what a line or box record holds.
+/// A point of a command, in dots. The arithmetic is wide enough for any argument; only a record's field keeps the low
+/// 16 bits of a value, as the commands always have.
+struct Spot {
+    std::int64_t x;
+    std::int64_t y;
+};
+
+/// What a record's 16-bit field keeps of a value.
+int Low16(std::int64_t value) { return static_cast<std::int16_t>(value); }
+
+/// The arguments of a command that draws, in dots.
 class Figure {
 public:
     Figure(const prtdev& device, const DriverCommand& command) : device_(device), command_(command) {}
 
     /// The point of this argument and the next.
-    OPoint Point(int argument) const {
+    Spot Point(int argument) const {
         return {Across(argument) - device_.GetPrintingOffsetX(), Down(argument + 1) - device_.GetPrintingOffsetY()};
     }
-    int Across(int argument) const { return Held(command_.GetArgumentInDots(argument, device_.GetXResolution())); }
-    int Down(int argument) const { return Held(command_.GetArgumentInDots(argument, device_.GetYResolution())); }
+    std::int64_t Across(int argument) const { return command_.GetArgumentInDots(argument, device_.GetXResolution()); }
+    std::int64_t Down(int argument) const { return command_.GetArgumentInDots(argument, device_.GetYResolution()); }
     std::uint32_t Color() const {
         return command_.HasArgument("WHITE")     ? kColorWhite
                : command_.HasArgument("INVERSE") ? kColorInverse
@@ -32,17 +44,16 @@ public:
 
     /// Between the points of the first four arguments, as thick as the fifth.
     QDBoxData Box(std::int32_t radius) const {
-        const OPoint from = Point(1);
-        const OPoint to = Point(3);
-        QDBoxData box = Rectangle(std::min(from.x, to.x), std::min(from.y, to.y), std::abs(from.x - to.x),
-                                  std::abs(from.y - to.y), Down(5), Color());
+        const Spot from = Point(1);
+        const Spot to = Point(3);
+        QDBoxData box =
+            Rectangle(Low16(std::min(from.x, to.x)), Low16(std::min(from.y, to.y)), Low16(std::abs(from.x - to.x)),
+                      Low16(std::abs(from.y - to.y)), Low16(Down(5)), Color());
         box.Radius = static_cast<std::uint16_t>(radius);
         return box;
     }
 
 private:
-    static int Held(std::int32_t dots) { return std::clamp<std::int32_t>(dots, INT16_MIN, INT16_MAX); }
-
     const prtdev& device_;
     const DriverCommand& command_;
 };
@@ -56,16 +67,19 @@ void Set(prtdev& device, const DriverCommand& command) {
 
 void Line(prtdev& device, const DriverCommand& command) {
     const Figure figure(device, command);
-    const QDBoxData span = figure.Box(0);
-    if (span.Width == 0 || span.Height == 0) {
-        const bool vertical = span.Width == 0;
-        const int length = vertical ? span.Height : span.Width;
-        return device.Render(StraightLine(vertical, span.X, span.Y, length, span.Thickness, span.Color));
+    const Spot from = figure.Point(1);
+    const Spot to = figure.Point(3);
+    const int thickness = Low16(figure.Down(5));
+    if (from.x == to.x || from.y == to.y) {
+        const bool vertical = from.x == to.x;
+        const std::int64_t length = vertical ? std::abs(from.y - to.y) : std::abs(from.x - to.x);
+        return device.Render(StraightLine(vertical, Low16(std::min(from.x, to.x)), Low16(std::min(from.y, to.y)),
+                                          Low16(length), thickness, figure.Color()));
     }
-    QDLineData line = StraightLine(false, figure.Point(1).x, figure.Point(1).y, 0, span.Thickness, span.Color);
+    QDLineData line = StraightLine(false, Low16(from.x), Low16(from.y), 0, thickness, figure.Color());
     line.Diagonal = 1;
-    line.X2 = static_cast<std::int16_t>(figure.Point(3).x);
-    line.Y2 = static_cast<std::int16_t>(figure.Point(3).y);
+    line.X2 = static_cast<std::int16_t>(to.x);
+    line.Y2 = static_cast<std::int16_t>(to.y);
     device.Render(line);
 }
 
@@ -80,10 +94,10 @@ void Ellipse(prtdev& device, const DriverCommand& command) {
 
 void Circle(prtdev& device, const DriverCommand& command) {
     const Figure figure(device, command);
-    const OPoint center = figure.Point(1);
-    const int radius = figure.Across(3);
-    QDBoxData box =
-        Rectangle(center.x - radius, center.y - radius, 2 * radius, 2 * radius, figure.Down(4), figure.Color());
+    const Spot center = figure.Point(1);
+    const std::int64_t radius = figure.Across(3);
+    QDBoxData box = Rectangle(Low16(center.x - radius), Low16(center.y - radius), Low16(2 * radius), Low16(2 * radius),
+                              Low16(figure.Down(4)), figure.Color());
     box.Radius = kEllipseRadius;
     device.Render(box);
 }

@@ -46,6 +46,8 @@ void prtdev::StartDocW() {
     job.configurationPending = true;
     job.inDocument = true;
     BeginJobOutput();
+    // The information that an application asked the size of describes the document before.
+    jobInformation_.Empty();
 
     StartCounting();
     if (state_.processor) state_.processor->Reset();
@@ -131,9 +133,8 @@ void prtdev::EndDoc() {
     if (endsCacheJob && HasOutputFailed()) cache_->AbandonJob();
     if (job.output == Output::Failed) job.output = Output::FailedInLastJob;
 
-    if (!std::exchange(job.rawPassthrough, false)) {
-        for (const auto& fields : state_.fields) fields->ClearAll();
-    }
+    job.rawPassthrough = false;
+    DropDocumentLeftovers(endsCacheJob);
     const std::string& saved = state_.records.savedConfiguration;
     std::memcpy(get_cfg(), saved.data(), saved.size());
     if (RotateBackSide180()) orientation_ = documentOrientation_;
@@ -141,6 +142,18 @@ void prtdev::EndDoc() {
     commandFields_.ClearRFIDDataFields();
     state_.records = {};
     stream_->ResetVariablePageLengthParameters();
+}
+
+/// What the document has left unsent or unused ends with it, in a raw job too, whose bytes alone reach the printer.
+void prtdev::DropDocumentLeftovers(bool cacheJobEnded) {
+    for (const auto& fields : state_.fields) fields->ClearAll();
+    Passthrough& passthrough = state_.passthrough;
+    passthrough.pending = {};
+    passthrough.inSequence = false;
+    passthrough.sequenceText.Empty();
+    passthrough.lastTextOut = {};
+    if (cache_ && !cacheJobEnded && !cache_->IsDelayClearData()) cache_->ClearGraphicsObjects();
+    if (layer_) layer_->ClearSerializationParameters();
 }
 
 void prtdev::StartCounting() {

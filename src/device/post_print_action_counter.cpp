@@ -66,11 +66,11 @@ void PostPrintActionCounter::ProcessCopies() {
     // Lowered first, so that no label is sent twice when the module throws.
     pending_ = false;
 
-    if (copies_ < 1) {
+    if (device_->IsSerialized()) {
+        SendBatch({copies_, LabelsPerAction(), true, sequenceLength_});
+    } else if (copies_ < 1) {
         // The module never sees this page, whose fields must not turn up on the next.
         device_->ClearFields();
-    } else if (device_->IsSerialized()) {
-        SendBatch({copies_, LabelsPerAction(), true, sequenceLength_});
     } else {
         CountCopies(LabelsPerAction());
     }
@@ -134,10 +134,12 @@ void PostPrintActionCounter::CountCopies(std::int32_t perAction) {
 /// Breaks a run whose interval is beyond the printer into labels without an action and single ones with it.
 void PostPrintActionCounter::EmitBatches(const Batch& run) {
     if (run.interval <= largestInterval_) return SendBatch(run);
+    // Each action follows a batch of one, after the labels before it; what a batch of none prints is the module's to
+    // decide.
     for (std::int32_t left = run.copies; left > 0; left -= run.interval) {
-        // Many printers print one label for a batch of none.
-        if (run.interval > 1) SendBatch({run.interval - 1, 0, false});
-        SendBatch({1, 1, run.endsPage && left == run.interval});
+        const std::int32_t labels = std::min(left, run.interval);
+        SendBatch({labels - 1, 0, false});
+        SendBatch({1, 1, run.endsPage && left == labels});
     }
 }
 

@@ -1,3 +1,4 @@
+#include <optional>
 #include <utility>
 
 #include "vornask/cache/cache_engine.h"
@@ -40,9 +41,12 @@ void prtdev::ResetDCW(prtdev* target, prtdev* source) {
     target->_ResetDC_Begin(*source);
     target->_ResetDC_End(*source);
 
-    // The target comes last, so that it is the one to keep a stream that both use.
+    // The target comes last, so that it is the one to keep a stream that both use. The job goes on with the passwords
+    // of its tags, which a reset between jobs forgets.
     source->Reset();
+    const std::optional<RFIDPrintJobSettings> rfidJob = target->state_.rfidJob;
     target->Reset();
+    target->state_.rfidJob = rfidJob;
 }
 
 void prtdev::_ResetDC_Begin(prtdev& source) {

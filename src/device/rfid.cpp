@@ -1,7 +1,9 @@
 // What the device knows of RFID tags and smart cards.
 
-#include "vornask/core/quendral_utility.h"
+#include <cstring>
+
 #include "vornask/device/prtdev.h"
+#include "vornask/device/query_records.h"
 
 #include "datafonts/rfid_lists.h"
 
@@ -60,13 +62,32 @@ void prtdev::CreateRFIDJobSettings() {
 }
 
 int prtdev::SetRFIDJobSettings(const QDRFIDSecurityData* security, const PrinterRegistry& registry) {
-    return state_.rfidJob ? state_.rfidJob->ApplyJobSettings(security, registry) : -1;
+    if (!state_.rfidJob) return -1;
+    if (!security) return state_.rfidJob->ApplyJobSettings(nullptr, registry);
+
+    // Of the printer's mode and the job's, the more restrictive holds.
+    RFIDSettings printer;
+    printer.Load(registry);
+    QDRFIDSecurityData bounded = *security;
+    if (printer.EPCGen2_GetPermalockMode() != PermalockMode::Allowed) {
+        bounded.PermalockMode = static_cast<std::uint16_t>(printer.EPCGen2_GetPermalockMode());
+    }
+    return state_.rfidJob->ApplyJobSettings(&bounded, registry);
 }
 
-std::uint32_t prtdev::ApplyPermalockMode(QDRFIDCapabilities* capabilities) {
+std::uint32_t prtdev::ApplyPermalockMode(std::uint16_t* block) {
     const std::uint32_t mode = GetRFIDSettings().EPCGen2_GetPermalockMode();
-    QDRFIDTagData& gen2 = capabilities->Entries[QuendralUtility::kTagIndexEPCGen2];
-    if (mode == PermalockMode::Allowed && gen2.Supported) gen2.Capabilities |= mode;
+    if (mode != PermalockMode::Allowed) return mode;
+
+    auto* bytes = reinterpret_cast<char*>(block);
+    const ByteView sized(bytes, ByteView::Unsized(bytes).ReadOrZero<std::uint16_t>());
+    const auto header = sized.Read<QDRFIDBlockHeader>();
+    if (!header) return mode;
+    const std::size_t at = header->TableOffset + std::size_t{sizeof(QDRFIDBlockEntry)} * header->EntryIndex;
+    if (auto entry = sized.Read<QDRFIDBlockEntry>(at); entry && entry->Supported != 0) {
+        entry->Capabilities |= mode;
+        std::memcpy(bytes + at, &*entry, sizeof *entry);
+    }
     return mode;
 }
 

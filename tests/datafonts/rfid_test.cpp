@@ -169,6 +169,7 @@ TEST(RFIDSettings, ComeFromTheJobOrOnceADocumentFromThePrinter) {
     prtdev& device = printer.device;
     EXPECT_EQ(device.GetRFIDSettings().GetRetries(), 0u);
     device.GetRegistry().SetDWORD("Settings:RFID/EPC Gen2/Retries", 3);
+    device.GetRegistry().SetDWORD("Settings:RFID/EPC Gen2/Permalock Mode", PermalockMode::Allowed);
     EXPECT_EQ(device.GetRFIDSettings().GetRetries(), 0u);
 
     const QDRFIDSecurityData security = {sizeof security, PermalockMode::Allowed, RFIDTagType::RainEPC, 0x1234, 0x5678};
@@ -180,7 +181,7 @@ TEST(RFIDSettings, ComeFromTheJobOrOnceADocumentFromThePrinter) {
     QDRFIDCapabilities capabilities;
     QDRFIDTagData& gen2 = capabilities.Entries[QuendralUtility::kTagIndexEPCGen2];
     gen2 = {.Supported = 1, .Capabilities = 4};
-    EXPECT_EQ(device.ApplyPermalockMode(&capabilities), 1u);
+    EXPECT_EQ(device.ApplyPermalockMode(reinterpret_cast<std::uint16_t*>(&capabilities)), 1u);
     EXPECT_EQ(gen2.Capabilities, 5u);
 
     device.InitDoc();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "vornask/cache/cache_engine.h"
 #include "vornask/device/spooler_interface_gdi.h"
 #include "vornask/fields/prtfield_command.h"
 #include "vornask/platform/faults.h"
@@ -139,6 +140,100 @@ TEST(Lifecycle, OnlyLockedFieldsOutliveTheirPageAndNoneTheDocument) {
     EXPECT_TRUE(printer.device.IsPageEmptyBackSide());
     printer.EndDoc();
     EXPECT_TRUE(printer.device.IsPageEmpty());
+}
+
+/// A module that keeps graphics in its engine, and writes the fields of each page.
+struct KeepingDevice : RecordingDevice {
+    explicit KeepingDevice(PrinterModel* model) : RecordingDevice(model) { SetCacheEngine(&engine); }
+    void EndPage() override {
+        RecordingDevice::EndPage();
+        Phase(kPhasePrinterCommands, kFrontSide);
+        ClearFields();
+    }
+    CacheEngineBase engine;
+};
+
+struct KeptGraphic : prtcachegfx {
+    KeptGraphic() { SetCacheID(7); }
+    void Draw(prtdev* device, std::int32_t /*x*/, std::int32_t /*y*/) override { *device->GetPrtStream() << "kept\n"; }
+};
+
+/// All that a document shows of what came before it: its bytes, and what its bar code, its passthrough text, its
+/// first line and the question for the job's information meet.
+std::string NextDocument(BasicTestPrinter<KeepingDevice>& printer) {
+    KeepingDevice& device = printer.device;
+    const std::size_t before = printer.Output().size();
+    device.InitDoc();
+    device.SetDocumentName("next.lbl");
+    const std::string line = device.IsOnSameLine(10, 20, 0) ? "same line " : "";
+    printer.StartPage();
+    device.DrawPrinterCommandFont("own\n");
+    device.DrawCachedGraphic(7, 0, 0);
+    printer.Escape(EscapeCode::DrawBarCode, EscapeBlock(QDBarCodeData{}, std::string("1\0", 2)));
+    const std::string sequence = device.IsInPassthroughEscapeSequence() ? "open " : "";
+    printer.EndPage();
+    printer.EndDoc();
+
+    std::vector<char> information(device.Escape(EscapeCode::GetJobInformation, nullptr, nullptr));
+    device.Escape(EscapeCode::GetJobInformation, nullptr, information.data());
+    return printer.Output().substr(before) + line + sequence + device.GetPassthroughSequenceText().Narrow() +
+           (device.barcodes.at(0).GetSerializationParameters() ? "serialized " : "") + information.data();
+}
+
+TEST(Lifecycle, ADocumentLeavesNothingOfItsOwnToTheNext) {
+    using Printer = BasicTestPrinter<KeepingDevice>;
+    const auto counted = [](std::string_view bytes) {
+        return std::string(BytesOf(static_cast<std::uint16_t>(bytes.size()))).append(bytes);
+    };
+    const auto keep = [](Printer& printer) {
+        printer.device.engine.AddGraphicsObject(std::make_unique<KeptGraphic>());
+    };
+    const std::pair<const char*, std::function<void(Printer&)>> kCases[] = {
+        {"a raw job's fields and queued bytes",
+         [&](Printer& printer) {
+             printer.StartPage();
+             printer.device.DrawPrinterCommandFont("field\n");
+             printer.Escape(EscapeCode::Passthrough, counted("queued\n"));
+             printer.Escape(EscapeCode::RawWrite, counted("raw\n"));
+             printer.Escape(EscapeCode::FrameworkPassthrough, counted("late\n"));
+         }},
+        {"a raw job's kept graphic",
+         [&](Printer& printer) {
+             printer.Escape(EscapeCode::RawWrite, counted("raw\n"));
+             keep(printer);
+         }},
+        {"a stored template's kept graphic",
+         [&](Printer& printer) {
+             printer.Escape(EscapeCode::SetTemplateInformation, TemplateInformationBlock(0, "system=oracle/xml"));
+             printer.device.SetOptimization(Optimization::TemplateFile);
+             printer.StartDoc();
+             keep(printer);
+         }},
+        {"an unclosed passthrough sequence",
+         [](Printer& printer) {
+             printer.StartPage();
+             printer.device.StartPassthroughSequence();
+             printer.device.AppendPassthroughSequenceText("^XA");
+         }},
+        {"the place of the last text", [](Printer& printer) { printer.device.StoreTextOutPosition(10, 20, 0); }},
+        {"unused serialization parameters",
+         [](Printer& printer) {
+             printer.Escape(EscapeCode::SetSerializationParameters, QDSerializationParameters{4, 4});
+         }},
+        {"the information of a job asked only for its size",
+         [](Printer& printer) {
+             printer.device.SetDocumentName("first.prn");
+             printer.device.Escape(EscapeCode::GetJobInformation, nullptr, nullptr);
+         }},
+    };
+    Printer fresh;
+    const std::string expected = NextDocument(fresh);
+    for (const auto& [name, first] : kCases) {
+        Printer printer;
+        first(printer);
+        printer.EndDoc();
+        EXPECT_EQ(NextDocument(printer), expected) << name;
+    }
 }
 
 TEST(Output, AShortWriteIsContinued) {

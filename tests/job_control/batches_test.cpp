@@ -23,7 +23,8 @@ TEST(Batches, SplitAPageAsThePrinterNeeds) {
         {RepeatsInBatch, 10, 99, 99999999, {{99999990, 10}, {9, 0}}},
         {SingleLabels, 2, 99, 3, {{1, 0}, {1, 1}, {1, 0}}},
         {0, 4, 99, 6, {{3, 0}, {1, 1}, {2, 0}}},
-        {EndOfBatch, 1, 0, 2, {{1, 1}, {1, 1}}},
+        {EndOfBatch, 1, 0, 2, {{0, 0}, {1, 1}, {0, 0}, {1, 1}}},
+        {SingleLabels, AfterCopies, 0, 1, {{0, 0}, {1, 1}}},
         {EndOfBatch, AfterCopies, 99, 3, {{3, 3}}},
         {EndOfBatch, AfterJob, 99, 3, {{3, 0}}},
     };
@@ -40,7 +41,8 @@ TEST(Batches, SplitAPageAsThePrinterNeeds) {
 std::set<int> Actions(const Batches& batches, std::uint16_t capabilities, int largest, int& labels) {
     std::set<int> actions;
     for (const Batch& batch : batches) {
-        EXPECT_GT(batch.copies, 0u);
+        // The module decides what a batch of none prints, and the printer takes no action after it.
+        EXPECT_TRUE(batch.copies > 0 || batch.interval == 0);
         EXPECT_LE(batch.interval, std::max(largest, 1));
         for (std::uint32_t label = 1; label <= batch.copies; ++label) {
             ++labels;
@@ -143,14 +145,21 @@ TEST(Batches, AreNotMadeWhereCountingIsNeedlessOrUnwanted) {
     }
 }
 
-TEST(Batches, APageOfNoCopiesIsNotSentAndLeavesNothingBehind) {
-    CuttingPrinter printer(EndOfBatch, 2, 99, {.copies = 0});
-    printer.StartPage();
-    printer.device.DrawPrinterCommandFont("A\n");
-    printer.EndPage();
-    printer.Page(1, "B\n");
-    printer.EndDoc();
-    EXPECT_EQ(printer.Output(), "B\n1/1;");
+TEST(Batches, APageOfNoCopiesIsSentOnlyWholeAndLeavesNothingBehind) {
+    const struct {
+        std::uint16_t optimization;
+        const char* expected;
+    } kCases[] = {{0, "B\n1/1;"}, {Optimization::Serialized, "A\n0/2;B\n1/2;"}};
+    for (const auto& each : kCases) {
+        CuttingPrinter printer(EndOfBatch | Serialized, 2, 99, {.copies = 0});
+        printer.Escape(EscapeCode::SetOptimization, each.optimization);
+        printer.StartPage();
+        printer.device.DrawPrinterCommandFont("A\n");
+        printer.EndPage();
+        printer.Page(1, "B\n");
+        printer.EndDoc();
+        EXPECT_EQ(printer.Output(), each.expected) << each.optimization;
+    }
 }
 
 TEST(Batches, AModuleThatThrowsGetsNoLabelTwice) {

@@ -56,6 +56,26 @@ TEST(DriverCommands, DrawFiguresFromTheEdgeOfTheStock) {
                                    ElementsAre(65, 75, 51, 51, 3, kEllipseRadius)));
 }
 
+TEST(DriverCommands, KeepTheLowSixteenBitsOfEachValue) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"LINE 65636,-65516,65636,-65476,65539", "LINE 100,20,100,60,3"},
+        {"LINE 65546,30,65636,30,131074", "LINE 10,30,100,30,2"},
+        {"LINE 65546,65556,100,-65436,1,WHITE", "LINE 10,20,100,100,1,WHITE"},
+        {"BOX 65546,65546,65646,65596,65539", "BOX 10,10,110,60,3"},
+        {"ELLIPSE -65526,10,110,131132,3", "ELLIPSE 10,10,110,60,3"},
+        {"CIRCLE 65636,-65436,65561,65538", "CIRCLE 100,100,25,2"},
+    };
+    for (const auto& [wrapped, plain] : kCases) {
+        TestPrinter expected;
+        expected.device.DrawDriverCommandFont(plain);
+        TestPrinter printer;
+        printer.device.DrawDriverCommandFont(wrapped);
+        ASSERT_EQ(printer.device.lines.size() + printer.device.boxes.size(), 1u) << wrapped;
+        EXPECT_EQ(BytesOfAll(printer.device.lines), BytesOfAll(expected.device.lines)) << wrapped;
+        EXPECT_EQ(BytesOfAll(printer.device.boxes), BytesOfAll(expected.device.boxes)) << wrapped;
+    }
+}
+
 TEST(DriverCommands, SurviveAbsurdNumbers) {
     TestPrinter printer;
     for (const std::string name : {"LINE ", "BOX ", "ELLIPSE ", "CIRCLE "}) {

@@ -1,3 +1,4 @@
+#include "vornask/core/quendral_utility.h"
 #include "vornask/device/query_records.h"
 
 #include "support/recording_device.h"
@@ -56,6 +57,69 @@ TEST(Queries, AnOlderHostGetsFifteenShortRFIDEntries) {
     EXPECT_EQ(older.substr(240), whole.substr(16 + 14 * 24, 16));
     printer.device.SetHostVersion("7.72");
     EXPECT_EQ(Query(printer, EscapeCode::GetRFIDCapabilities), whole);
+}
+
+TEST(Queries, PermanentLockingIsOfferedInTheEntryThatTheBlockNames) {
+    using Block = std::vector<std::uint16_t>;
+    // The block's size, the index of an entry, the offset of its table of 8-byte entries, and the table.
+    const Block kBlock = {24, 1, 8, 0, 1, 0, 0, 0, 5, 0, 0x10, 0};
+    Block locking = kBlock;
+    locking[10] = 0x11;
+    const struct {
+        Block block;
+        std::uint32_t mode;
+        Block expected;
+    } kCases[] = {
+        {kBlock, PermalockMode::Allowed, locking},
+        {kBlock, PermalockMode::Forbidden, kBlock},
+        {{24, 1, 8, 0, 1, 0, 0, 0, 0, 0, 0x10, 0}, PermalockMode::Allowed, {24, 1, 8, 0, 1, 0, 0, 0, 0, 0, 0x10, 0}},
+        {{24, 0, 16, 0, 0, 0, 0, 0, 5, 0, 0, 0}, PermalockMode::Allowed, {24, 0, 16, 0, 0, 0, 0, 0, 5, 0, 1, 0}},
+        {{24, 2, 8, 0, 1, 0, 0, 0, 5, 0, 0x10, 0}, PermalockMode::Allowed, {24, 2, 8, 0, 1, 0, 0, 0, 5, 0, 0x10, 0}},
+        {{20, 1, 8, 0, 1, 0, 0, 0, 5, 0, 0x10, 0}, PermalockMode::Allowed, {20, 1, 8, 0, 1, 0, 0, 0, 5, 0, 0x10, 0}},
+        {{0xFFFF, 0xFFFF, 0xFFFF, 0, 5, 0, 0, 0}, PermalockMode::Allowed, {0xFFFF, 0xFFFF, 0xFFFF, 0, 5, 0, 0, 0}},
+        {{4, 0}, PermalockMode::Allowed, {4, 0}},
+    };
+    for (const auto& each : kCases) {
+        TestPrinter printer;
+        printer.device.GetRegistry().SetDWORD("Settings:RFID/EPC Gen2/Permalock Mode", each.mode);
+        Block block = each.block;
+        EXPECT_EQ(printer.device.ApplyPermalockMode(block.data()), each.mode);
+        EXPECT_EQ(block, each.expected) << &each - kCases;
+    }
+}
+
+TEST(Queries, TheRFIDAnswerOffersPermanentLockingWhereItsRecordSays) {
+    PrinterDescription description;
+    // Entries of 24 bytes from offset 40 put entry 24 of 8 bytes where the tenth entry begins.
+    description.rfidCapabilities.EntryOffset = 40;
+    description.rfidCapabilities.Entries[8].Supported = description.rfidCapabilities.Entries[9].Supported = 1;
+    TestPrinter printer(description);
+    printer.device.GetRegistry().SetDWORD("Settings:RFID/EPC Gen2/Permalock Mode", PermalockMode::Allowed);
+    Query(printer, EscapeCode::GetRFIDCapabilities);
+    const QDRFIDCapabilities& record = *printer.device.GetModel()->GetRFIDCapabilities();
+    EXPECT_EQ(record.Entries[8].Capabilities, 0u);
+    EXPECT_EQ(record.Entries[9].Capabilities, PermalockMode::Allowed);
+}
+
+TEST(Queries, AnApplicationLocksTagsForGoodOnlyWhereThePrinterAllowsIt) {
+    using PermalockMode::Allowed;
+    using PermalockMode::Forbidden;
+    const std::array<std::uint16_t, 3> kCases[] = {
+        {Forbidden, Allowed, Forbidden}, {Allowed, Allowed, Allowed}, {Allowed, Forbidden, Forbidden}};
+    for (const auto [printerMode, jobMode, expected] : kCases) {
+        PrinterDescription description;
+        description.rfidCapabilities.Entries[QuendralUtility::kTagIndexEPCGen2].Supported = 1;
+        TestPrinter printer(description);
+        printer.device.GetRegistry().SetDWORD("Settings:RFID/EPC Gen2/Permalock Mode", printerMode);
+        const QDRFIDSecurityData security = {sizeof security, jobMode, RFIDTagType::RainEPC, 0x1234, 0x5678};
+        EXPECT_EQ(printer.Escape(EscapeCode::SetRFIDJobSettings, security), 1u);
+        EXPECT_EQ(printer.device.GetRFIDSettings().EPCGen2_GetPermalockMode(), expected);
+        EXPECT_EQ(printer.device.GetRFIDSettings().EPCGen2_GetAccessPassword(), 0x1234u);
+
+        const std::string answer = Query(printer, EscapeCode::GetRFIDCapabilities);
+        EXPECT_EQ(At<std::uint32_t>(answer, 16 + 24 * QuendralUtility::kTagIndexEPCGen2 + 4), expected)
+            << printerMode << ' ' << jobMode;
+    }
 }
 
 TEST(Queries, TheConfiguredTagTypeReplacesTheOneAskedFor) {

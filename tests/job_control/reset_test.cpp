@@ -85,6 +85,21 @@ TEST(ResetDC, TheTemplateProcessorServesTheTarget) {
     EXPECT_TRUE(tagged.GetSerializationParameters());
 }
 
+TEST(ResetDC, TheJobsTagPasswordsGoWithItButNotToTheNextJob) {
+    const PrinterPtr source = MakePrinter();
+    const PrinterPtr target = MakePrinter();
+    const QDRFIDSecurityData security = {sizeof security, 0, RFIDTagType::RainEPC, 0x1234, 0x5678};
+    source->Escape(EscapeCode::SetRFIDJobSettings, security);
+    source->StartPage();
+    target->device.ResetDCW(&target->device, &source->device);
+    EXPECT_EQ(target->device.GetRFIDSettings().EPCGen2_GetAccessPassword(), 0x1234u);
+    EXPECT_EQ(target->device.GetRFIDSettings().EPCGen2_GetKillPassword(), 0x5678u);
+    EXPECT_EQ(source->device.GetRFIDSettings().EPCGen2_GetAccessPassword(), 0u);
+
+    target->device.Reset();
+    EXPECT_EQ(target->device.GetRFIDSettings().EPCGen2_GetAccessPassword(), 0u);
+}
+
 TEST(ResetDC, AFailedJobStaysFailedOnAStreamThatBothUse) {
     const LoggedErrors errors;
     const PrinterPtr source = MakePrinter();

@@ -152,6 +152,8 @@ public:
     void AddGraphicsObject(std::unique_ptr<prtcachegfx> graphic) { graphicsObjects_.push_back(std::move(graphic)); }
     /// The first with that identifier, or null.
     prtcachegfx* FindGraphicsObject(std::uint32_t id) const;
+    /// Deletes the kept graphics, as `EndJob` does, for a job that ends without it.
+    void ClearGraphicsObjects() { graphicsObjects_.clear(); }
 
     // ---- Between jobs ----------------------------------------------------------------------------------------------
 

@@ -65,6 +65,8 @@ public:
     void SetSerializationParameters(const void* parameters);
     /// Hands the parameters out once.
     SerializationParametersPtr GetSerializationParameters() { return std::exchange(serialization_, nullptr); }
+    /// Forgets parameters that no field took.
+    void ClearSerializationParameters() { serialization_ = nullptr; }
 
 protected:
     DevMode devMode_;

@@ -94,7 +94,8 @@ public:
     virtual void Configuration() {}
     virtual void StartPage();
     /// The override is called once for a sheet, after its back when it has one, or once for each batch when the device
-    /// counts labels for a post-print action. It writes the fields, and then calls `ClearFields`.
+    /// counts labels for a post-print action. It writes the fields, and then calls `ClearFields`. A batch may have no
+    /// copies, just before one of a single label that the action follows; what it prints is the module's to decide.
     virtual void EndPage();
     virtual void EndDoc();
 
@@ -319,10 +320,13 @@ public:
     void CreateRFIDJobSettings();
     void ResetRFIDJobSettings() { state_.rfidJob = RFIDPrintJobSettings(); }
     void FreeRFIDJobSettings() { state_.rfidJob.reset(); }
-    /// Answers as `RFIDPrintJobSettings::ApplyJobSettings` does, or -1 after `FreeRFIDJobSettings`.
+    /// Answers as `RFIDPrintJobSettings::ApplyJobSettings` does, or -1 after `FreeRFIDJobSettings`. A job may lock tags
+    /// for good only where the printer's settings allow it.
     int SetRFIDJobSettings(const QDRFIDSecurityData* security, const PrinterRegistry& registry);
-    /// Offers permanent locking for EPC Gen 2 tags when the settings allow it. Answers the `PermalockMode`.
-    std::uint32_t ApplyPermalockMode(QDRFIDCapabilities* capabilities);
+    /// When the settings allow permanent locking of EPC Gen 2 tags, offers it in the entry that a block of RFID
+    /// capabilities names, if that lies within the block's size and its family is supported (see `QDRFIDBlockHeader`).
+    /// Answers the `PermalockMode`.
+    std::uint32_t ApplyPermalockMode(std::uint16_t* block);
 
     /// The encoder that the user chose, or the model's.
     OString GetSmartCardContactEncoderName() const;
@@ -738,6 +742,7 @@ private:
     void StartCounting();
     void SendPendingBatches();
     void EndLastPage();
+    void DropDocumentLeftovers(bool cacheJobEnded);
     void CallModuleEndPage();
     void CallModuleEndDoc();
     const char* SerialData(const char* data, std::int32_t increment) {

@@ -40,6 +40,22 @@ struct QDOlderRFIDCapabilities {
 };
 static_assert(sizeof(QDOlderRFIDCapabilities) == 256 && offsetof(QDOlderRFIDCapabilities, Entries) == 16);
 
+/// The beginning of a block of RFID capabilities as `prtdev::ApplyPermalockMode` reads it: the block's size, and one
+/// entry of its table of `QDRFIDBlockEntry`.
+struct QDRFIDBlockHeader {
+    std::uint16_t Size;
+    std::uint16_t EntryIndex;
+    std::uint16_t TableOffset;  ///< From the start of the block.
+};
+
+struct QDRFIDBlockEntry {
+    std::uint16_t Supported;  ///< 0 for a family that the printer does not write.
+    std::uint16_t Reserved;
+    std::uint32_t Capabilities;
+};
+static_assert(sizeof(QDRFIDBlockHeader) == 6 && sizeof(QDRFIDBlockEntry) == 8 &&
+              offsetof(QDRFIDBlockEntry, Capabilities) == 4);
+
 /// The fonts that an application is to start with on one stock.
 struct QDDefaultFontMapEntry {
     struct Font {

@@ -82,7 +82,7 @@ std::uint32_t Escapes::GetMagStripeCapabilities(const EscapeCall& call) {
 std::uint32_t Escapes::GetRFIDCapabilities(const EscapeCall& call) {
     prtdev& device = call.device;
     QDRFIDCapabilities& capabilities = *device.model_->GetRFIDCapabilities();
-    if (call.out) device.ApplyPermalockMode(&capabilities);
+    if (call.out) device.ApplyPermalockMode(reinterpret_cast<std::uint16_t*>(&capabilities));
     const bool olderHost = device.IsPellatrix() && !device.IsHostVersionAtLeast("7.72");
     return olderHost ? AnswerRecord(call, OlderLayout(capabilities)) : AnswerRecord(call, capabilities);
 }
