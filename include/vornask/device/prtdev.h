@@ -344,7 +344,9 @@ public:
                                void* output);
     bool SecureEscapeSupported(std::uint32_t code) const;
     /// Runs an escape that is written as text at (x, y): a blank, DEL, and in hexadecimal digits two spare bytes, the
-    /// code and the input block. Answers whether the text is such a request. One whose block is short is dropped.
+    /// code and the input block. Answers whether the text is such a request. One whose block is short is dropped. Text
+    /// is the document's, not the application's: only drawing and the job's own settings run, raw printer data only
+    /// where the printer's setting lets text carry it, and anything else is refused, the first refusal of a job logged.
     bool TextOutEscape(const char16_t* text, int count, int x, int y);
 
     // ---- Diagnostics -----------------------------------------------------------------------------------------------
