@@ -183,6 +183,10 @@ void FieldData::NewParseData() {
             }
             if (!text.IsEmpty()) AddSubString(std::exchange(text, OString::Raw()));
             copied = After(data_, kTagEnd, marker);
+            // A template closed by "]" alone ends there, and leaves the text after it to the pieces that follow.
+            if (TaggedDataParser::HasTemplateTag(data_.Wide().c_str() + marker)) {
+                copied = std::min(copied, AfterTemplateTag(data_.Narrow(), marker));
+            }
             AddSubString(data_.Mid(marker, copied - marker));
             marker = copied;
         } else {

@@ -104,6 +104,13 @@ TEST(FieldData, CutsTextIntoPieces) {
     EXPECT_TRUE(data.HasExternalSource());
 }
 
+TEST(FieldData, EndsAPieceAtTheBracketThatClosesItsTemplate) {
+    PiecedData data;
+    SetText(data, "A#[TEMPLATE:Name('F')]B#[TEMPLATE:Name('G'),Data('2');]C");
+    EXPECT_THAT(data.Pieces(), ElementsAre("A", "", "B", "2", "C"));
+    EXPECT_EQ(data.GetPrintData().Narrow(), Marked("A$[FIELD:'F']B$[FIELD:'G']C"));
+}
+
 TEST(FieldData, AUtf8CharacterThatEndsInTheMarkerByteIsNoMarker) {
     // The second is a character whose last two bytes are both the pilcrow's.
     const std::string text = "Malmö[2] \u6DB6 ö";
