@@ -140,6 +140,16 @@ TEST_F(Parsing, LookupsTellKindsAndEmptyNamesApart) {
     EXPECT_EQ(processor.FindParentTemplateVariable(*offset), parent);
     EXPECT_FALSE(processor.FindParentTemplateVariable(*parent));
     EXPECT_FALSE(processor.FindMatchingTemplate(PctVariable_Template()));
+
+    // The lookups follow what the module renames.
+    offset->SetFieldName("u");
+    EXPECT_EQ(processor.GetVariableByFieldName("t", PctKind::Any), parent);
+    parent->SetType(PctKind::Range);
+    EXPECT_FALSE(processor.GetTemplateVariableByFieldName("t"));
+    PctVariable_Offset named;
+    named.SetFieldName("t");
+    *dynamic_cast<PctVariable_Offset*>(offset) = named;
+    EXPECT_EQ(processor.GetVariableByFieldName("t", PctKind::Any), offset);
 }
 
 TEST_F(Parsing, GeneratedNamesAvoidListedOnesAndOweNothingToOtherProcessors) {

@@ -11,6 +11,7 @@
 #include "vornask/foundation/text_data.h"
 #include "vornask/templates/tag_cursor.h"
 #include "vornask/templates/variable_kinds.h"
+#include "vornask/templates/variable_list.h"
 
 namespace vornask {
 
@@ -268,7 +269,8 @@ protected:
 private:
     /// What `Reset` starts afresh.
     struct Job {
-        std::vector<std::unique_ptr<PctVariable>> variables;
+        /// On the heap, because each listed variable knows where its list is.
+        std::unique_ptr<PctVariableList> variables = std::make_unique<PctVariableList>();
         bool storing = true;
         std::uint32_t codePage = kRawCodePage;
         OString debugText = OString::Raw();
