@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "vornask/core/string.h"
@@ -161,7 +160,8 @@ public:
     /// An empty run that is serialized as the bar code is.
     static TextData CreateTextData(const BarcodeData1D* barcode);
     static TextData CreateTextData(const BarcodeData2D* barcode);
-    /// Sixteen digits and capitals that are the field name of no listed variable.
+    /// Sixteen digits and capitals that are the field name of no listed variable, drawn with the C library's `rand`,
+    /// which the processor never seeds.
     OString CreateFieldName();
     /// Sets `replacement` to the placeholder name of a variable that is printed, or else empties it and answers
     /// `NotPrinted`.
@@ -304,7 +304,6 @@ private:
     bool continuePrompting_ = true;
     bool debugMode_ = false;
     std::uint64_t debugLineNumber_ = 0;
-    std::minstd_rand nameGenerator_;
 };
 
 }  // namespace vornask
