@@ -167,8 +167,8 @@ private:
     struct Listing {
         Listing() = default;
         Listing(const Listing& /*other*/) {}
-        Listing& operator=(const Listing& /*other*/) {
-            Renamed();
+        Listing& operator=(const Listing& other) {
+            if (&other != this) Renamed();
             return *this;
         }
         ~Listing() = default;
