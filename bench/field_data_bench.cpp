@@ -7,20 +7,10 @@
 #include "vornask/fields/prtfield_text.h"
 
 #include "marks.h"
+#include "repeated_text.h"
 
 namespace vornask::bench {
 namespace {
-
-/// `size` bytes or a few more of `piece` over and over, with a running number for its '#'.
-std::string Repeated(std::string_view piece, std::size_t size) {
-    const std::size_t hash = piece.find('#');
-    std::string text;
-    for (int number = 0; text.size() < size; ++number) {
-        text += piece.substr(0, hash);
-        if (hash != piece.npos) text.append(std::to_string(number)).append(piece.substr(hash + 1));
-    }
-    return text;
-}
 
 /// The data and the print data of a field of as many kilobytes as the argument says.
 void ParseFieldData(benchmark::State& state, std::string_view piece) {

@@ -6,22 +6,12 @@
 #include "vornask/templates/processor.h"
 
 #include "marks.h"
+#include "repeated_text.h"
 
 namespace vornask::bench {
 namespace {
 
 constexpr std::size_t kKilobyte = 1024;
-
-/// `size` bytes or a few more of `piece` over and over, with a running number for its '#'.
-std::string Repeated(std::string_view piece, std::size_t size) {
-    const std::size_t hash = piece.find('#');
-    std::string text;
-    for (int number = 0; text.size() < size; ++number) {
-        text += piece.substr(0, hash);
-        if (hash != piece.npos) text.append(std::to_string(number)).append(piece.substr(hash + 1));
-    }
-    return text;
-}
 
 void ParsePlainText(benchmark::State& state) {
     PrinterCodeTemplateProcessor processor;
