@@ -7,13 +7,6 @@
 #include "templates/variable_lookup.h"
 
 namespace vornask {
-namespace {
-
-PctVariable_Reference* AsReferenceTo(PctVariable& variable, const OString& source) {
-    return SameName(variable.GetSourceVar(), source) ? dynamic_cast<PctVariable_Reference*>(&variable) : nullptr;
-}
-
-}  // namespace
 
 PrinterCodeTemplateProcessor::~PrinterCodeTemplateProcessor() = default;
 
@@ -60,14 +53,13 @@ bool PrinterCodeTemplateProcessor::AddDataElement(PctVariable* variable) {
         Debug(reason);
         return false;
     }
-    // Room first: when memory runs out, the variable is still the caller's.
-    job_.variables.emplace_back().reset(variable);
+    job_.variables->Add(variable);
     return true;
 }
 
 const char* PrinterCodeTemplateProcessor::ReasonToRefuse(const PctVariable& variable) const {
     if (!job_.storing) return "\t^* Data Storage is temporarily suspended. Field was not added to list. *";
-    if (FindVariable(job_.variables, [&](const PctVariable& listed) { return &listed == &variable; })) {
+    if (job_.variables->Contains(variable)) {
         return "\t^* Duplicate Element: Field was not added to list. *";
     }
     const auto* asTemplate = dynamic_cast<const PctVariable_Template*>(&variable);
@@ -78,14 +70,12 @@ const char* PrinterCodeTemplateProcessor::ReasonToRefuse(const PctVariable& vari
 }
 
 PctVariable* PrinterCodeTemplateProcessor::GetDataElementAt(int index) const {
-    return index >= 0 && index < std::ssize(job_.variables) ? job_.variables[index].get() : nullptr;
+    return index >= 0 && index < std::ssize(*job_.variables) ? (*job_.variables)[static_cast<std::size_t>(index)]
+                                                             : nullptr;
 }
 
 PctVariable* PrinterCodeTemplateProcessor::GetVariableByFieldName(const OString& name, std::int32_t kind) const {
-    if (name.IsEmpty()) return nullptr;
-    return FindVariable(job_.variables, [&](const PctVariable& listed) {
-        return (kind == PctKind::Any || listed.GetType() == kind) && SameName(listed.GetFieldName(), name);
-    });
+    return name.IsEmpty() ? nullptr : job_.variables->FirstByFieldName(name, kind);
 }
 
 PctVariable_Template* PrinterCodeTemplateProcessor::GetTemplateVariableByFieldName(const OString& name) const {
@@ -93,12 +83,11 @@ PctVariable_Template* PrinterCodeTemplateProcessor::GetTemplateVariableByFieldNa
 }
 
 PctVariable* PrinterCodeTemplateProcessor::GetVariableByPellatrixFieldName(const OString& name) const {
-    return FindVariable(job_.variables,
-                        [&](const PctVariable& listed) { return SameName(listed.GetPellatrixFieldName(), name); });
+    return job_.variables->FirstByPellatrixFieldName(name);
 }
 
 PctVariable* PrinterCodeTemplateProcessor::GetVariableByDriverVarName(const OString& name) const {
-    return FindVariable(job_.variables,
+    return FindVariable(*job_.variables,
                         [&](const PctVariable& listed) { return SameName(listed.GetDriverVariableName(), name); });
 }
 
@@ -124,18 +113,15 @@ PctVariable_Template* PrinterCodeTemplateProcessor::FindParentTemplateVariable(c
 
 PctVariable_Reference* PrinterCodeTemplateProcessor::FindMatchingReference(
     const PctVariable_Reference& reference) const {
-    for (const auto& listed : job_.variables) {
-        if (PctVariable_Reference* match = AsReferenceTo(*listed, reference.GetSourceVar())) return match;
-    }
-    return nullptr;
+    const std::vector<PctVariable_Reference*>& references = job_.variables->ReferencesTo(reference.GetSourceVar());
+    return references.empty() ? nullptr : references.front();
 }
 
 std::vector<PctVariable_Reference*> PrinterCodeTemplateProcessor::GetTemplateReferences(
     const PctVariable_Template& variable) const {
     std::vector<PctVariable_Reference*> references;
-    for (const auto& listed : job_.variables) {
-        if (listed->GetType() != PctKind::Reference) continue;
-        if (PctVariable_Reference* match = AsReferenceTo(*listed, variable.GetFieldName())) references.push_back(match);
+    for (PctVariable_Reference* reference : job_.variables->ReferencesTo(variable.GetFieldName())) {
+        if (reference->GetType() == PctKind::Reference) references.push_back(reference);
     }
     return references;
 }

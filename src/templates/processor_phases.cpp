@@ -109,7 +109,7 @@ void PrinterCodeTemplateProcessor::MapVirtualDataFields() {
 
 void PrinterCodeTemplateProcessor::MapVirtualDataField(PctVariable_VirtualData& field) {
     const PctVariable* source = nullptr;
-    for (const auto& listed : job_.variables) {
+    for (const auto& listed : *job_.variables) {
         if (!SameName(listed->GetFieldId(), field.GetSourceId())) continue;
         // The last match stands, but a field that matches itself keeps what an earlier match gave it.
         if (!source || listed.get() != &field) source = listed.get();

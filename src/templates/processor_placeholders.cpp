@@ -37,7 +37,7 @@ const OString PrinterCodeTemplateProcessor::PellatrixFieldDefinition =
 
 OString PrinterCodeTemplateProcessor::GetRecordOutput(const OString& placeholder, std::int32_t wanted) {
     const PctVariable* variable = FindVariable(
-        job_.variables, [&](const PctVariable& listed) { return SameName(listed.GetPlaceholderName(), placeholder); });
+        *job_.variables, [&](const PctVariable& listed) { return SameName(listed.GetPlaceholderName(), placeholder); });
     if (!variable) return {};
 
     OString value =

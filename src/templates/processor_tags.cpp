@@ -1,5 +1,6 @@
 // What each kind of tag declares.
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@ namespace vornask {
 namespace {
 
 constexpr std::string_view kNameAlphabet = "1234567890ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr int kAlphabetSize = static_cast<int>(kNameAlphabet.size());
 constexpr std::size_t kNameLength = 16;
 
 /// The attributes of the tag that a cursor took last.
@@ -59,7 +61,8 @@ int PrinterCodeTemplateProcessor::ProcessTagForOutput(const PctVariable& variabl
 OString PrinterCodeTemplateProcessor::CreateFieldName() {
     std::string name(kNameLength, ' ');
     do {
-        for (char& character : name) character = kNameAlphabet[nameGenerator_() % kNameAlphabet.size()];
+        // The C library's generator, which the module may seed, and which this library never does.
+        for (char& character : name) character = kNameAlphabet[static_cast<std::size_t>(std::rand() % kAlphabetSize)];
     } while (GetVariableByFieldName(name, PctKind::Any));
     return name;
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
-#include "vornask/templates/variable.h"
+#include "vornask/templates/variable_list.h"
 
 namespace vornask {
 
@@ -12,7 +9,7 @@ inline bool SameName(const OString& left, const OString& right) { return left.Na
 
 /// The first variable that passes the test, or null.
 template <class Test>
-PctVariable* FindVariable(const std::vector<std::unique_ptr<PctVariable>>& variables, Test test) {
+PctVariable* FindVariable(const PctVariableList& variables, Test test) {
     for (const auto& variable : variables) {
         if (test(*variable)) return variable.get();
     }

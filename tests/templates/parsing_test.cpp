@@ -1,5 +1,5 @@
+#include <cstdlib>
 #include <string>
-#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -140,16 +140,39 @@ TEST_F(Parsing, LookupsTellKindsAndEmptyNamesApart) {
     EXPECT_EQ(processor.FindParentTemplateVariable(*offset), parent);
     EXPECT_FALSE(processor.FindParentTemplateVariable(*parent));
     EXPECT_FALSE(processor.FindMatchingTemplate(PctVariable_Template()));
+
+    // The lookups follow what the module renames.
+    offset->SetFieldName("u");
+    EXPECT_EQ(processor.GetVariableByFieldName("t", PctKind::Any), parent);
+    parent->SetType(PctKind::Range);
+    EXPECT_FALSE(processor.GetTemplateVariableByFieldName("t"));
+    PctVariable_Offset named;
+    named.SetFieldName("t");
+    *dynamic_cast<PctVariable_Offset*>(offset) = named;
+    EXPECT_EQ(processor.GetVariableByFieldName("t", PctKind::Any), offset);
 }
 
-TEST_F(Parsing, GeneratedNamesAvoidListedOnesAndOweNothingToOtherProcessors) {
-    OString first;
-    std::thread([&] { first = PrinterCodeTemplateProcessor().CreateFieldName(); }).join();
-    EXPECT_THAT(first.Narrow(), testing::MatchesRegex("[0-9A-Z]{16}"));
-    EXPECT_EQ(PrinterCodeTemplateProcessor().CreateFieldName(), first);
+/// The next sixteen characters that the C library's generator gives.
+std::string DrawnName() {
+    static constexpr char kAlphabet[] = "1234567890ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string name;
+    while (name.size() < 16) name += kAlphabet[std::rand() % 36];
+    return name;
+}
 
-    Rewrite("@[TEMPLATE:VarTitle(" + first.Narrow() + ");]");
-    EXPECT_NE(processor.CreateFieldName(), first);
+TEST_F(Parsing, GeneratedNamesComeFromTheModulesSeedAndAvoidListedOnes) {
+    std::srand(1234);
+    const std::string first = DrawnName();
+    const std::string second = DrawnName();
+
+    std::srand(1234);
+    EXPECT_EQ(processor.CreateFieldName(), first);
+    // Another processor goes on where the first one stopped.
+    EXPECT_EQ(PrinterCodeTemplateProcessor().CreateFieldName(), second);
+
+    Rewrite("@[TEMPLATE:VarTitle(" + first + ");]");
+    std::srand(1234);
+    EXPECT_EQ(processor.CreateFieldName(), second);
 }
 
 template <class Record>

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "vornask/core/string.h"
@@ -11,6 +10,7 @@
 #include "vornask/foundation/text_data.h"
 #include "vornask/templates/tag_cursor.h"
 #include "vornask/templates/variable_kinds.h"
+#include "vornask/templates/variable_list.h"
 
 namespace vornask {
 
@@ -160,7 +160,8 @@ public:
     /// An empty run that is serialized as the bar code is.
     static TextData CreateTextData(const BarcodeData1D* barcode);
     static TextData CreateTextData(const BarcodeData2D* barcode);
-    /// Sixteen digits and capitals that are the field name of no listed variable.
+    /// Sixteen digits and capitals that are the field name of no listed variable, drawn with the C library's `rand`,
+    /// which the processor never seeds.
     OString CreateFieldName();
     /// Sets `replacement` to the placeholder name of a variable that is printed, or else empties it and answers
     /// `NotPrinted`.
@@ -268,7 +269,8 @@ protected:
 private:
     /// What `Reset` starts afresh.
     struct Job {
-        std::vector<std::unique_ptr<PctVariable>> variables;
+        /// On the heap, because each listed variable knows where its list is.
+        std::unique_ptr<PctVariableList> variables = std::make_unique<PctVariableList>();
         bool storing = true;
         std::uint32_t codePage = kRawCodePage;
         OString debugText = OString::Raw();
@@ -302,7 +304,6 @@ private:
     bool continuePrompting_ = true;
     bool debugMode_ = false;
     std::uint64_t debugLineNumber_ = 0;
-    std::minstd_rand nameGenerator_;
 };
 
 }  // namespace vornask

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +35,7 @@ public:
     void ReplaceTag(const OString& replacement);
 
     /// The text as it stands now.
-    OString GetFieldText() const { return InCodePage(text_); }
+    OString GetFieldText() const;
     /// The whole of the tag taken last, until it is replaced.
     OString GetTagText() const { return tagText_; }
     std::int32_t GetTagKind() const { return tagKind_; }
@@ -43,6 +45,7 @@ public:
 
 private:
     static constexpr std::size_t kNoTag = std::u16string::npos;
+    static constexpr std::size_t kKinds = 9;
 
     /// A place in the text where a tag opens.
     struct Opening {
@@ -50,16 +53,30 @@ private:
         std::size_t rank;  ///< Of its kind, in the order of taking.
     };
 
+    /// Where the tags of one kind open. Those before the point are counted from the start of the text, from left to
+    /// right; those after it from its end, the nearest to the point last. An edit at the point moves neither.
+    struct Openings {
+        std::vector<std::size_t> before;
+        std::vector<std::size_t> after;
+    };
+
     OString InCodePage(std::u16string_view text) const;
-    std::vector<Opening> FindOpenings(std::size_t begin, std::size_t end) const;
-    const Opening* NextOpening() const;
+    std::size_t Size() const { return before_.size() + after_.size(); }
+    char16_t At(std::size_t position) const;
+    void FindOpenings(std::size_t begin, std::size_t end);
+    std::size_t FirstOpening(std::size_t rank, std::size_t from) const;
+    std::optional<Opening> NextOpening() const;
+    void MoveTo(std::size_t point);
     void Splice(std::size_t start, std::size_t count, std::u16string_view inserted);
 
     PctSerializationData serialization_;
     std::uint32_t codePage_;
-    std::u16string text_;
-    /// All of them, from left to right, so that taking a tag does not mean searching the whole text again.
-    std::vector<Opening> openings_;
+    // The text is edited where its tags stand, which are mostly near each other: it is held in two parts, split at the
+    // place edited last, so that an edit moves only the characters between that place and this one.
+    std::u16string before_;
+    /// Last character first.
+    std::u16string after_;
+    std::array<Openings, kKinds> openings_;
     OString tagText_;
     OString replacement_;
     std::size_t tagStart_ = kNoTag;

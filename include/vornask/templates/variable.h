@@ -70,7 +70,10 @@ public:
 
     /// A `PctKind`.
     std::int32_t GetType() const { return type_; }
-    void SetType(std::int32_t kind) { type_ = kind; }
+    void SetType(std::int32_t kind) {
+        type_ = kind;
+        listing_.Renamed();
+    }
 
     // Its names.
     /// In the printer. The language module assigns it.
@@ -78,10 +81,16 @@ public:
     void SetDriverVariableName(const OString& name) { driverVariableName_ = name; }
     /// In the label application.
     const OString& GetPellatrixFieldName() const { return pellatrixFieldName_; }
-    void SetPellatrixFieldName(const OString& name) { pellatrixFieldName_ = name; }
+    void SetPellatrixFieldName(const OString& name) {
+        pellatrixFieldName_ = name;
+        listing_.Renamed();
+    }
     /// In the template.
     const OString& GetFieldName() const { return fieldName_; }
-    void SetFieldName(const OString& name) { fieldName_ = name; }
+    void SetFieldName(const OString& name) {
+        fieldName_ = name;
+        listing_.Renamed();
+    }
     /// In a rewritten text.
     const OString& GetPlaceholderName() const { return placeholderName_; }
     void SetPlaceholderName(const OString& name) { placeholderName_ = name; }
@@ -89,7 +98,10 @@ public:
     // Its ties to other variables.
     /// The name of the variable that this one derives from.
     const OString& GetSourceVar() const { return sourceVar_; }
-    void SetSourceVar(const OString& name) { sourceVar_ = name; }
+    void SetSourceVar(const OString& name) {
+        sourceVar_ = name;
+        listing_.Renamed();
+    }
     /// A virtual field shows the variable whose field id is its source id.
     const OString& GetFieldId() const { return fieldId_; }
     void SetFieldId(const OString& id) { fieldId_ = id; }
@@ -148,6 +160,26 @@ protected:
     explicit PctVariable(std::int32_t kind) : type_(kind) {}
 
 private:
+    friend class PctVariableList;
+
+    /// Tells the list that holds the variable when a name or the kind that it is looked up by changes. A copy is in no
+    /// list, and copying into a listed variable renames it.
+    struct Listing {
+        Listing() = default;
+        Listing(const Listing& /*other*/) {}
+        Listing& operator=(const Listing& other) {
+            if (&other != this) Renamed();
+            return *this;
+        }
+        ~Listing() = default;
+        void Renamed() const {
+            if (renamings) ++*renamings;
+        }
+
+        std::uint64_t* renamings = nullptr;
+    };
+
+    Listing listing_;
     OString driverVariableName_;
     OString sourceVar_;
     OString displayData_;
