@@ -39,6 +39,8 @@ TEST(CacheRecord, IsStoredInTwentyBytesAndReadBackUnsigned) {
 
     CacheRecord_Graphic loaded;
     loaded.LoadStorage(storage);
+    EXPECT_FALSE(loaded.Match(record));  // Until it has the digest kept beside it.
+    loaded.SetDigest(record.GetDigest());
     EXPECT_TRUE(loaded.Match(record) && loaded.IsLocked() && !loaded.IsCached());
     EXPECT_EQ(loaded.GetAge(), 65535);
     EXPECT_EQ(loaded.GetHits(), 65535);
