@@ -47,5 +47,34 @@ BENCHMARK(Admission)->Arg(1000)->Arg(10000);
 
 const Mark kTenTimesTheRecords("Admission/10000", "Admission/1000", 20);
 
+/// A store whose records all claim the one identifier that the printer has.
+PrinterRegistry OneIdentifierClaimedByAll(std::uint32_t count) {
+    const std::string record(BytesOf(CacheRecordStorage{.Size = 100, .Age = 1}));
+    std::string data;
+    for (std::uint32_t i = 0; i < count; ++i) data += record;
+    PrinterRegistry registry;
+    registry.SetDWORD("Settings:Graphic Cache:: ID Max", 0);
+    registry.SetDWORD("Cache:Graphic Cache:: Count", count);
+    registry.SetBinary("Cache:Graphic Cache:: Data", data);
+    return registry;
+}
+
+void AdmissionWhereAllShareAnIdentifier(benchmark::State& state) {
+    const PrinterRegistry registry = OneIdentifierClaimedByAll(static_cast<std::uint32_t>(state.range(0)));
+    CacheEngineBase engine;
+    prtstream stream;
+    prtfield_image image(nullptr);
+    image.Allocate(8, 8, 1);
+    for ([[maybe_unused]] auto _ : state) {
+        engine.Load(registry);
+        engine.AllowGraphicCaching(true);
+        engine.UseGraphic(stream, &image, GraphicUse::ByPage);
+    }
+}
+BENCHMARK(AdmissionWhereAllShareAnIdentifier)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+const Mark kFourTimesTheSharers("AdmissionWhereAllShareAnIdentifier/20000", "AdmissionWhereAllShareAnIdentifier/5000",
+                                5);
+
 }  // namespace
 }  // namespace vornask::bench

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "vornask/cache/cache_engine.h"
@@ -36,6 +37,23 @@ private:
     bool isHeap_ = false;
 };
 
+/// How many records of a pool hold each of its identifiers, so that eviction sees one come free without a count.
+class IdentifierHolders {
+public:
+    explicit IdentifierHolders(const prtcache& pool) : pool_(pool) {
+        for (const CacheRecord* record : pool.GetRecords()) {
+            if (pool.IsUsableID(record->GetID())) ++holders_[record->GetID()];
+        }
+    }
+
+    /// Whether the identifier is free, now that a record that held it has gone.
+    bool Release(std::int32_t id) { return pool_.IsUsableID(id) && --holders_[id] == 0; }
+
+private:
+    const prtcache& pool_;
+    std::unordered_map<std::int32_t, std::uint32_t> holders_;
+};
+
 /// A cleaning takes a record out of use when its threshold reaches it, and adds to the age of all that are out of use.
 void Age(CacheRecord& record, int threshold) {
     if (record.IsInUse() && record.GetAge() >= threshold) record.SetAge(0);
@@ -65,12 +83,15 @@ bool CacheEngineBase::Request(prtstream& stream, int type, std::uint32_t size) {
     bool evicted = false;
 
     bool hasID = pool.FindID() != CacheRecord::kNoID;
-    for (EvictionQueue queue(pool.GetRecords()); !hasID && !queue.IsEmpty();) {
-        CacheRecord* record = queue.Pop();
-        const bool freesID = pool.IsUsableID(record->GetID());
-        if (!Kill(stream, record)) continue;
-        evicted = true;
-        hasID = freesID && pool.FindID() != CacheRecord::kNoID;
+    if (!hasID) {
+        IdentifierHolders holders(pool);
+        for (EvictionQueue queue(pool.GetRecords()); !hasID && !queue.IsEmpty();) {
+            CacheRecord* record = queue.Pop();
+            const std::int32_t id = record->GetID();
+            if (!Kill(stream, record)) continue;
+            evicted = true;
+            hasID = holders.Release(id);
+        }
     }
 
     InitList();

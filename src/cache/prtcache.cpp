@@ -117,9 +117,14 @@ void prtcache::Load(const PrinterRegistry& registry, const OString& name) {
     const std::string digests = registry.GetBinary(names.digests);
     const StoredDigests stored(data, digests);
     const auto count = std::min<std::size_t>(registry.GetDWORD(names.count), data.size() / sizeof(CacheRecordStorage));
+    // The printer holds one item under an identifier, so a record that claims one already taken is false.
+    std::vector<bool> taken(UINT16_MAX + 1);
     for (std::size_t index = 0; index < count; ++index) {
+        const auto storage = ByteView(data).ReadOrZero<CacheRecordStorage>(index * sizeof(CacheRecordStorage));
+        if (taken[storage.ID]) continue;
+        taken[storage.ID] = true;
         auto* record = static_cast<CacheRecord*>(NewNode());
-        record->LoadStorage(ByteView(data).ReadOrZero<CacheRecordStorage>(index * sizeof(CacheRecordStorage)));
+        record->LoadStorage(storage);
         record->SetDigest(stored.Of(index));
         AddTail(record);
     }

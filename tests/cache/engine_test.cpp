@@ -108,6 +108,15 @@ TEST(CacheEngine, EvictsWhatIsLeastWorthKeeping) {
     }
 }
 
+TEST(CacheEngine, RecordsThatClaimOneIdentifierStandForOneItem) {
+    CachingPrinter printer(PrinterInfo(PrinterDescription{}), {1000, 0, 0, 0, 0, 0, 0});
+    PrinterRegistry registry = printer.device.GetRegistry();
+    const std::vector<CacheRecordStorage> records(3, {.Size = 1, .Age = 1});
+    registry.SetDWORD("Cache:Graphic Cache:: Count", 3);
+    registry.SetBinary("Cache:Graphic Cache:: Data", BytesOfAll(records));
+    EXPECT_EQ(printer.PrintGraphics({"a"}), "delete 0/G0\ndefragment 0\nstore 0/G0 a\nrecall 0/G0 a\n");
+}
+
 TEST(CacheEngine, MakesRoomFromBothPoolsAndAdmitsOverBudget) {
     CachingPrinter printer(PrinterInfo(PrinterDescription{}), {6, 0, 9, 0, 9, 1, 2});
     printer.StartJob();

@@ -77,6 +77,11 @@ TEST(CachePool, IsSavedInReverseAndLoadsOnlyWholeRecords) {
     registry.SetBinary("Cache:Graphic Cache:: Data", registry.GetBinary("Cache:Graphic Cache:: Data").substr(0, 59));
     pool.Load(registry, "Graphic Cache");
     EXPECT_THAT(IDsOf(pool), ElementsAre(3, 2));
+
+    AddRecords(pool, {3, 1});
+    pool.Save(registry, "Graphic Cache");
+    pool.Load(registry, "Graphic Cache");
+    EXPECT_THAT(IDsOf(pool), ElementsAre(1, 3, 2));  // The first of those that claim one identifier.
 }
 
 TEST(KeptGraphic, MovesToAByteBoundaryUnlessItIsInColour) {
