@@ -83,7 +83,7 @@ void SettingsStore::SetDamagedFileAside() {
     std::string aside = path_ + ".damaged";
     for (int number = 2; File::Exists(aside); ++number) aside = path_ + ".damaged-" + std::to_string(number);
     mayReplaceFile_ = mayReplaceFile_ && File::Rename(path_, aside);
-    Report(mayReplaceFile_ ? "is damaged and was set aside as " + aside + "." : "is damaged.");
+    Report(mayReplaceFile_ ? "is damaged and was set aside as " + LoggedName(aside) + "." : "is damaged.");
 }
 
 void SettingsStore::Save() {
@@ -96,7 +96,7 @@ void SettingsStore::Save() {
 }
 
 void SettingsStore::Report(std::string_view problem) const {
-    log_.LogErrorEvent(("The settings file " + path_ + " ").append(problem));
+    log_.LogErrorEvent(("The settings file " + LoggedName(path_) + " ").append(problem));
 }
 
 }  // namespace vornask

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "vornask/core/event_log.h"
 #include "vornask/core/printer_info.h"
 #include "vornask/platform/faults.h"
 #include "vornask/platform/files.h"
@@ -120,6 +121,27 @@ TEST_F(Registry, ADamagedFileIsSetAsideAndReadsAsDefaults) {
         EXPECT_EQ(File::ReadAll(aside), damaged[i]);
     }
     EXPECT_EQ(errors.texts.size(), damaged.size());
+}
+
+TEST(LoggedName, EscapesEveryControlCharacterAndNothingElse) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"a\nThe printer is on fire.", "a\\x0AThe printer is on fire."},
+        {std::string_view("\0\t\r\x1B\x7F", 5), "\\x00\\x09\\x0D\\x1B\\x7F"},
+        {"next\u0085line\u009F", "next\\xC2\\x85line\\xC2\\x9F"},
+        {"C:\\Labels\\\u00E9t\u00E9 \u65E5\u672C", "C:\\Labels\\\u00E9t\u00E9 \u65E5\u672C"},
+        {"\xC2", "\xC2"},
+    };
+    for (const auto& [name, logged] : cases) EXPECT_EQ(LoggedName(name), logged);
+}
+
+TEST_F(Registry, AFolderNameCannotForgeALineOfTheLog) {
+    const std::string folder = dir / "state\nThe printer is on fire.";
+    PrinterRegistry registry = PrinterInfo({.name = "P\r", .settingsDirectory = folder}).GetRegistry();
+    test::WriteFile(folder + "/P%0D.settings", "damaged");
+    registry.SetDWORD("a", 1);
+    ASSERT_THAT(errors.texts, ElementsAre(HasSubstr("damaged")));
+    EXPECT_THAT(errors.texts[0], HasSubstr("state\\x0AThe printer"));
+    EXPECT_EQ(errors.texts[0].find_first_of("\r\n"), std::string::npos);
 }
 
 TEST_F(Registry, ADamagedFileThatCannotBeSetAsideIsNotOverwritten) {
