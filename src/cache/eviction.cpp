@@ -79,6 +79,7 @@ std::vector<CacheRecord*> CacheEngineBase::Prioritize() {
 }
 
 bool CacheEngineBase::Request(prtstream& stream, int type, std::uint32_t size) {
+    if (withoutStore_) return false;
     const prtcache& pool = PoolOf(type);
     bool evicted = false;
 
@@ -120,7 +121,7 @@ void CacheEngineBase::Clean(prtstream& stream, int threshold) {
 }
 
 bool CacheEngineBase::Kill(prtstream& stream, CacheRecord* record) {
-    if (record->IsLocked() || record->IsInUse()) return false;
+    if (record->IsLocked() || record->IsInUse() || !MayDelete(*record)) return false;
     DeleteFromPrinter(stream, record);
     _AddFragmentedLocation(record->GetLocation());
     Forget(record);
@@ -128,7 +129,7 @@ bool CacheEngineBase::Kill(prtstream& stream, CacheRecord* record) {
 }
 
 void CacheEngineBase::Delete(prtstream& stream, CacheRecord* record, bool defragmentNow) {
-    if (!record) return;
+    if (!record || !MayDelete(*record)) return;
     DeleteFromPrinter(stream, record);
     _AddFragmentedLocation(record->GetLocation());
     if (defragmentNow) _Defragment(stream);
@@ -137,6 +138,7 @@ void CacheEngineBase::Delete(prtstream& stream, CacheRecord* record, bool defrag
 }
 
 void CacheEngineBase::Flush(prtstream& stream) {
+    if (withoutStore_) return;  // The store would go on claiming what was deleted.
     Format_DeleteAll(stream);
     Graphic_DeleteAll(stream);
     Clear();

@@ -36,6 +36,10 @@ enum : std::uint32_t {
 /// Between jobs the records live in the printer's settings store, which never claims more than the printer has: what a
 /// job deletes is saved at once, and what it stores only when the job has reached the spooler.
 ///
+/// When the store cannot be locked, since another process holds it too long, the engine goes without it until it next
+/// loads: it logs one error a job, recalls and evicts nothing that the store holds, gives every item a temporary record
+/// and saves nothing, so that no identifier that it uses can contradict the store.
+///
 /// A hook may be given a temporary record, when every identifier is in use or the format was allowed to be temporary.
 class VORNASK_EXPORT CacheEngineBase {
 public:
@@ -138,7 +142,7 @@ public:
     void Store(prtstream& stream, CacheRecord* record);
     void Recall(prtstream& stream, CacheRecord* record);
     void PrintSample(prtstream& stream, const CacheRecord* record);
-    /// Also destroys the record.
+    /// Also destroys the record, unless the engine is without the store and the record came from there.
     void Delete(prtstream& stream, CacheRecord* record, bool defragmentNow);
     OString Name(const CacheRecord* record) const;
     /// The same for the record of an image, which the hook then finds in `GetImage`. Storing marks the image as stored.
@@ -159,9 +163,11 @@ public:
     void Load(const PrinterRegistry& registry);
     /// During a job, leaves out what that job has stored.
     void Save(PrinterRegistry& registry);
+    /// Whether the last load or save found the store locked by another, so that the engine goes without it.
+    bool IsWithoutStore() const { return withoutStore_; }
     /// Flushes when the request's schedule says so.
     void AutoFlush(prtstream& stream, const QDAutoFlushData& request);
-    /// Deletes all cached items from the printer.
+    /// Deletes all cached items from the printer. Without the store it does nothing.
     void Flush(prtstream& stream);
     /// These two only forget records, and tell the printer nothing.
     void Clear();
@@ -178,6 +184,7 @@ private:
     void TakeCachingPermission();
     PrinterRegistry GetPrinterSettings() const;
     void SaveToPrinterSettings();
+    void GoWithoutStore();
     bool ForgetNewRecords();
 
     CacheRecord* FindCached(const CacheRecord& content);
@@ -194,6 +201,8 @@ private:
     void Clean(prtstream& stream, int threshold);
     /// Deletes the record, and says so, unless it is locked or in use.
     bool Kill(prtstream& stream, CacheRecord* record);
+    /// Without the store, a deletion could not be saved, and the store would go on claiming the item.
+    bool MayDelete(const CacheRecord& record) const { return !withoutStore_ || record.IsNew(); }
     void DeleteFromPrinter(prtstream& stream, const CacheRecord* record);
     void DeleteRange(prtstream& stream, CacheRecord& scratch);
     void Forget(CacheRecord* record);
@@ -221,6 +230,8 @@ private:
     prtdev* device_ = nullptr;
     bool inJob_ = false;
     bool storeOutdated_ = false;  ///< The settings store still has a record that was dropped.
+    bool withoutStore_ = false;
+    bool reportedThisJob_ = false;
     bool allowTemporaryFormat_ = false;
     bool allowDirectGraphics_ = false;
     bool delayClearData_ = false;
