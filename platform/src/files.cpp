@@ -180,8 +180,8 @@ bool File::Replace(const std::string& path, std::string_view content, FileUse us
     // A private file's rights owe nothing to the umask; another file keeps those that it had.
     const bool permitted = isPrivate ? fchmod(draft.descriptor_, kPrivatePermissions) == 0
                                      : !existed || fchmod(draft.descriptor_, old.st_mode & ALLPERMS) == 0;
-    const bool replaced = permitted && draft.Write(content) && draft.Sync() && draft.Close() &&
-                          Rename(draftName, target->native());
+    const bool replaced =
+        permitted && draft.Write(content) && draft.Sync() && draft.Close() && Rename(draftName, target->native());
     if (!replaced) {
         const int reason = errno;
         unlink(draftName.c_str());

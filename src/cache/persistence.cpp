@@ -87,7 +87,8 @@ void CacheEngineBase::GoWithoutStore() {
     if (std::exchange(reportedThisJob_, true)) return;
     const auto log = OEventLog::NewOEventLog(kDriverEventLogName);
     if (log && log->IsLogEnabled(kLogErrors)) {
-        log->LogErrorEvent("The printer's settings are locked by another process, so the printer's memory is not used.");
+        log->LogErrorEvent(
+            "The printer's settings are locked by another process, so the printer's memory is not used.");
     }
 }
 

@@ -1,11 +1,15 @@
 #include "vornask/core/registry.h"
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <numeric>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,9 +23,22 @@
 namespace vornask {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+fs::perms PermissionsOf(const std::string& path) { return fs::symlink_status(path).permissions(); }
+
+/// The drafts of the file, by the process that wrote them.
+std::vector<std::string> DraftsOf(const std::string& file) {
+    std::vector<std::string> drafts;
+    for (const auto& entry : fs::directory_iterator(fs::path(file).parent_path())) {
+        const std::string name = entry.path().filename();
+        if (name.starts_with(fs::path(file).filename().native() + ".new-")) drafts.push_back(name);
+    }
+    return drafts;
+}
 
 class Registry : public testing::Test {
 protected:
@@ -92,6 +109,90 @@ TEST_F(Registry, TheMutexHoldsAcrossProcessesAndThreads) {
     other.join();
     ASSERT_EQ(waitpid(child, nullptr, 0), child);
     EXPECT_EQ(Open().GetDWORD("count"), 90u);
+}
+
+TEST_F(Registry, TheFolderAndTheFilesAreTheOwnersWhateverTheUmask) {
+    for (const mode_t umaskOfTheProcess : {0000, 0022, 0077, 0777}) {
+        fs::remove_all(dir / "state");
+        const mode_t before = umask(umaskOfTheProcess);
+        Open().SetDWORD("a", 1);
+        umask(before);
+        EXPECT_EQ(PermissionsOf(dir / "state"), fs::perms::owner_all) << umaskOfTheProcess;
+        for (const std::string& path : {file, file + ".lock"}) {
+            EXPECT_EQ(PermissionsOf(path), fs::perms::owner_read | fs::perms::owner_write) << path;
+        }
+        EXPECT_EQ(Open().GetDWORD("a"), 1u);
+    }
+}
+
+TEST_F(Registry, ALinkInPlaceOfTheFileOrItsLockIsRefused) {
+    for (const std::string& path : {file, file + ".lock"}) {
+        fs::remove_all(dir / "state");
+        fs::create_directories(dir / "state");
+        fs::create_symlink(dir / "outside", path);
+        errors.texts.clear();
+        Open().SetDWORD("a", 1);
+        EXPECT_FALSE(fs::exists(dir / "outside")) << path;
+        EXPECT_TRUE(fs::is_symlink(path));
+        EXPECT_THAT(errors.texts, testing::Contains(HasSubstr("could not be saved"))) << path;
+    }
+}
+
+TEST_F(Registry, ALockHeldByAnotherIsWaitedForABoundedTime) {
+    PrinterRegistry registry = Open();
+    registry.SetDWORD("a", 1);
+    File holder;
+    ASSERT_TRUE(holder.Lock(file + ".lock", std::chrono::milliseconds(0)));
+
+    const auto start = std::chrono::steady_clock::now();
+    registry.SetDWORD("a", 2);
+    registry.SetDWORD("a", 3);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));  // Only the first waits.
+    EXPECT_THAT(errors.texts, ElementsAre(HasSubstr("could not be saved"), HasSubstr("could not be saved")));
+    EXPECT_THAT(test::ReadFile(file), HasSubstr("\na=number 1\n"));
+
+    holder.Close();
+    registry.SetDWORD("a", 4);
+    EXPECT_EQ(Open().GetDWORD("a"), 4u);
+}
+
+TEST_F(Registry, ASaveRemovesTheDraftsOfKilledSavesAndNoOthers) {
+    PrinterRegistry registry = Open();
+    registry.SetDWORD("a", 1);
+    int stopped[2];
+    ASSERT_EQ(pipe(stopped), 0);
+    const pid_t killed = fork();
+    if (killed == 0) {  // Stops between writing its draft and renaming it.
+        const ScopedFaults stopBeforeRenaming([&](SystemCall call, std::size_t bytes) {
+            if (call == SystemCall::FileRename) {
+                std::ignore = write(stopped[1], "!", 1);
+                pause();
+            }
+            return std::optional(bytes);
+        });
+        Open().SetDWORD("a", 2);
+        _exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(read(stopped[0], &signal, 1), 1);
+    kill(killed, SIGKILL);
+    ASSERT_EQ(waitpid(killed, nullptr, 0), killed);
+    ASSERT_THAT(DraftsOf(file), ElementsAre(testing::StartsWith("P.settings.new-" + std::to_string(killed) + "-")));
+
+    const pid_t living = fork();
+    if (living == 0) {
+        pause();
+        _exit(0);
+    }
+    const std::string livingDraft = "P.settings.new-" + std::to_string(living) + "-0";
+    test::WriteFile(dir / ("state/" + livingDraft), "");
+    registry.SetDWORD("b", 3);
+    kill(living, SIGKILL);
+    waitpid(living, nullptr, 0);
+    EXPECT_THAT(DraftsOf(file), ElementsAre(livingDraft));
+    EXPECT_EQ(Open().GetDWORD("a") + Open().GetDWORD("b"), 4u);
+    close(stopped[0]);
+    close(stopped[1]);
 }
 
 TEST_F(Registry, AnExceptionUndoesTheChangesUnderTheMutex) {
