@@ -63,6 +63,8 @@ void CacheEngineBase::MoveContentsFrom(CacheEngineBase& other) {
     nonCachingLocation_ = other.nonCachingLocation_;
     inJob_ = std::exchange(other.inJob_, false);
     storeOutdated_ = std::exchange(other.storeOutdated_, false);
+    withoutStore_ = other.withoutStore_;
+    reportedThisJob_ = other.reportedThisJob_;
     allowTemporaryFormat_ = other.allowTemporaryFormat_;
     allowDirectGraphics_ = other.allowDirectGraphics_;
     records_ = Prioritize();

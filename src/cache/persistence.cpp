@@ -88,7 +88,7 @@ void CacheEngineBase::GoWithoutStore() {
     const auto log = OEventLog::NewOEventLog(kDriverEventLogName);
     if (log && log->IsLogEnabled(kLogErrors)) {
         log->LogErrorEvent(
-            "The printer's settings are locked by another process, so the printer's memory is not used.");
+            "The printer's settings could not be locked, so this job does not use the printer's memory.");
     }
 }
 
