@@ -29,19 +29,23 @@ PrinterRegistry FullPrinter(std::uint16_t count) {
     return registry;
 }
 
-void Admission(benchmark::State& state) {
-    const PrinterRegistry registry = FullPrinter(static_cast<std::uint16_t>(state.range(0)));
+/// Admits a graphic into the records of the store, loaded afresh each time, and times the loading too when asked.
+void AdmitAGraphic(benchmark::State& state, const PrinterRegistry& registry, bool timeLoading) {
     CacheEngineBase engine;
     prtstream stream;
     prtfield_image image(nullptr);
     image.Allocate(8, 8, 1);
     for ([[maybe_unused]] auto _ : state) {
-        state.PauseTiming();
+        if (!timeLoading) state.PauseTiming();
         engine.Load(registry);
         engine.AllowGraphicCaching(true);
-        state.ResumeTiming();
+        if (!timeLoading) state.ResumeTiming();
         engine.UseGraphic(stream, &image, GraphicUse::ByPage);
     }
+}
+
+void Admission(benchmark::State& state) {
+    AdmitAGraphic(state, FullPrinter(static_cast<std::uint16_t>(state.range(0))), false);
 }
 BENCHMARK(Admission)->Arg(1000)->Arg(10000);
 
@@ -59,17 +63,9 @@ PrinterRegistry OneIdentifierClaimedByAll(std::uint32_t count) {
     return registry;
 }
 
+/// Loading drops all but the first, so it is timed too.
 void AdmissionWhereAllShareAnIdentifier(benchmark::State& state) {
-    const PrinterRegistry registry = OneIdentifierClaimedByAll(static_cast<std::uint32_t>(state.range(0)));
-    CacheEngineBase engine;
-    prtstream stream;
-    prtfield_image image(nullptr);
-    image.Allocate(8, 8, 1);
-    for ([[maybe_unused]] auto _ : state) {
-        engine.Load(registry);
-        engine.AllowGraphicCaching(true);
-        engine.UseGraphic(stream, &image, GraphicUse::ByPage);
-    }
+    AdmitAGraphic(state, OneIdentifierClaimedByAll(static_cast<std::uint32_t>(state.range(0))), true);
 }
 BENCHMARK(AdmissionWhereAllShareAnIdentifier)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
