@@ -184,7 +184,7 @@ TEST(CacheJobs, AJobThatCannotLockTheStorePrintsWithoutTheCache) {
         EXPECT_EQ(printer.Take(),
                   "store 2/G-1 logo\nrecall 2/G-1 logo\nstore 2/G-1 new\nrecall 2/G-1 new\n"
                   "store 2/G-1 new\nrecall 2/G-1 new\n");
-        EXPECT_THAT(errors.texts, testing::Contains(testing::HasSubstr("does not use the printer's memory")).Times(1));
+        EXPECT_THAT(errors.texts, testing::ElementsAre(testing::HasSubstr("does not use the printer's memory")));
         EXPECT_EQ(ReadFile(folder / "P.settings"), settings);
     }
     EXPECT_EQ(printer.PrintGraphics({"logo", "new"}), "recall 1/G0 logo\nstore 1/G1 new\nrecall 1/G1 new\n");

@@ -163,8 +163,6 @@ public:
     void Load(const PrinterRegistry& registry);
     /// During a job, leaves out what that job has stored.
     void Save(PrinterRegistry& registry);
-    /// Whether the last load or save found the store locked by another, so that the engine goes without it.
-    bool IsWithoutStore() const { return withoutStore_; }
     /// Flushes when the request's schedule says so.
     void AutoFlush(prtstream& stream, const QDAutoFlushData& request);
     /// Deletes all cached items from the printer. Without the store it does nothing.
