@@ -36,7 +36,7 @@ enum : std::uint32_t {
 /// Between jobs the records live in the printer's settings store, which never claims more than the printer has: what a
 /// job deletes is saved at once, and what it stores only when the job has reached the spooler.
 ///
-/// When the store cannot be locked, since another process holds it too long, the engine goes without it until it next
+/// When the store cannot be locked, as when another process holds it too long, the engine goes without it until it next
 /// loads: it logs one error a job, recalls and evicts nothing that the store holds, gives every item a temporary record
 /// and saves nothing, so that no identifier that it uses can contradict the store.
 ///
