@@ -1,6 +1,7 @@
 // How items leave the printer: by age, to make room, or on request.
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -62,6 +63,31 @@ void Age(CacheRecord& record, int threshold) {
 
 }  // namespace
 
+/// Holds the settings store's lock from a job's first deletion of an item that the store has until the deletions are
+/// saved, so that the printer is told of no deletion that the store does not learn of.
+class CacheEngineBase::DeletionHold {
+public:
+    explicit DeletionHold(CacheEngineBase& engine) : engine_(engine) {}
+
+    bool Allows(const CacheRecord& record) { return record.IsNew() || Take(); }
+
+    /// False when the store cannot be locked, and the engine then goes without it.
+    bool Take() {
+        if (engine_.withoutStore_) return false;
+        if (!engine_.inJob_ || lock_) return true;
+        settings_.emplace(engine_.GetPrinterSettings());
+        if (lock_.emplace(settings_->GetMutex()).KeepsOthersOut()) return true;
+        lock_.reset();
+        engine_.GoWithoutStore();
+        return false;
+    }
+
+private:
+    CacheEngineBase& engine_;
+    std::optional<PrinterRegistry> settings_;
+    std::optional<OAutoLock> lock_;
+};
+
 bool CacheEngineBase::InitList() {
     records_ = formats_.GetRecords();
     const std::vector<CacheRecord*> graphics = graphics_.GetRecords();
@@ -81,6 +107,7 @@ std::vector<CacheRecord*> CacheEngineBase::Prioritize() {
 bool CacheEngineBase::Request(prtstream& stream, int type, std::uint32_t size) {
     if (withoutStore_) return false;
     const prtcache& pool = PoolOf(type);
+    DeletionHold hold(*this);
     bool evicted = false;
 
     bool hasID = pool.FindID() != CacheRecord::kNoID;
@@ -89,7 +116,7 @@ bool CacheEngineBase::Request(prtstream& stream, int type, std::uint32_t size) {
         for (EvictionQueue queue(pool.GetRecords()); !hasID && !queue.IsEmpty();) {
             CacheRecord* record = queue.Pop();
             const std::int32_t id = record->GetID();
-            if (!Kill(stream, record)) continue;
+            if (!Kill(stream, record, hold)) continue;
             evicted = true;
             hasID = holders.Release(id);
         }
@@ -99,7 +126,7 @@ bool CacheEngineBase::Request(prtstream& stream, int type, std::uint32_t size) {
     for (EvictionQueue queue(records_); hasID && memoryUsed_ + size > cacheSize_ && !queue.IsEmpty();) {
         CacheRecord* record = queue.Pop();
         const std::uint32_t freed = record->GetSize();
-        if (!Kill(stream, record)) continue;
+        if (!Kill(stream, record, hold)) continue;
         evicted = true;
         memoryUsed_ -= freed;
     }
@@ -112,16 +139,17 @@ void CacheEngineBase::Clean(prtstream& stream, int threshold) {
     for (const auto& record : unplaced_) Age(*record, threshold);
     std::erase_if(unplaced_, [](const auto& record) { return !record->IsInUse(); });
 
+    DeletionHold hold(*this);
     bool deleted = false;
     for (CacheRecord* record : Prioritize()) {
         Age(*record, threshold);
-        if (record->GetHits() == CacheRecord::kNotKept && Kill(stream, record)) deleted = true;
+        if (record->GetHits() == CacheRecord::kNotKept && Kill(stream, record, hold)) deleted = true;
     }
     if (deleted) FinishDeleting(stream);
 }
 
-bool CacheEngineBase::Kill(prtstream& stream, CacheRecord* record) {
-    if (record->IsLocked() || record->IsInUse() || !MayDelete(*record)) return false;
+bool CacheEngineBase::Kill(prtstream& stream, CacheRecord* record, DeletionHold& hold) {
+    if (record->IsLocked() || record->IsInUse() || !hold.Allows(*record)) return false;
     DeleteFromPrinter(stream, record);
     _AddFragmentedLocation(record->GetLocation());
     Forget(record);
@@ -129,7 +157,8 @@ bool CacheEngineBase::Kill(prtstream& stream, CacheRecord* record) {
 }
 
 void CacheEngineBase::Delete(prtstream& stream, CacheRecord* record, bool defragmentNow) {
-    if (!record || !MayDelete(*record)) return;
+    DeletionHold hold(*this);
+    if (!record || !hold.Allows(*record)) return;
     DeleteFromPrinter(stream, record);
     _AddFragmentedLocation(record->GetLocation());
     if (defragmentNow) _Defragment(stream);
@@ -138,7 +167,8 @@ void CacheEngineBase::Delete(prtstream& stream, CacheRecord* record, bool defrag
 }
 
 void CacheEngineBase::Flush(prtstream& stream) {
-    if (withoutStore_) return;  // The store would go on claiming what was deleted.
+    DeletionHold hold(*this);
+    if (!hold.Take()) return;
     Format_DeleteAll(stream);
     Graphic_DeleteAll(stream);
     Clear();

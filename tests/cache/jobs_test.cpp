@@ -190,5 +190,24 @@ TEST(CacheJobs, AJobThatCannotLockTheStorePrintsWithoutTheCache) {
     EXPECT_EQ(printer.PrintGraphics({"logo", "new"}), "recall 1/G0 logo\nstore 1/G1 new\nrecall 1/G1 new\n");
 }
 
+TEST(CacheJobs, ALockLostDuringAJobSendsNoDeletionThatCannotBeSaved) {
+    const TempDir folder;
+    const PrinterInfo info(PrinterDescription{.name = "P", .settingsDirectory = folder.Path()});
+    CachingPrinter printer(info);
+    printer.PrintGraphics({"a", "b", "c"});
+    printer.StartJob();
+    printer.Take();
+    {
+        File otherProcess;
+        ASSERT_TRUE(otherProcess.Lock(folder / "P.settings.lock", std::chrono::milliseconds(0)));
+        const LoggedErrors errors;
+        printer.DrawGraphic("new");
+        printer.EndDoc();
+        EXPECT_EQ(printer.Take(), "store 2/G-1 new\nrecall 2/G-1 new\n");
+        EXPECT_THAT(errors.texts, testing::ElementsAre(testing::HasSubstr("does not use the printer's memory")));
+    }
+    EXPECT_EQ(printer.PrintGraphics({"a", "b", "c"}), "recall 1/G0 a\nrecall 1/G1 b\nrecall 1/G2 c\n");
+}
+
 }  // namespace
 }  // namespace vornask::test

@@ -34,7 +34,8 @@ enum : std::uint32_t {
 ///     engine.Recall(stream, image);
 ///
 /// Between jobs the records live in the printer's settings store, which never claims more than the printer has: what a
-/// job deletes is saved at once, and what it stores only when the job has reached the spooler.
+/// job deletes is saved at once, the store's lock held from the deletion to the saving, and what it stores only when
+/// the job has reached the spooler.
 ///
 /// When the store cannot be locked, as when another process holds it too long, the engine goes without it until it next
 /// loads: it logs one error a job, recalls and evicts nothing that the store holds, gives every item a temporary record
@@ -178,6 +179,8 @@ public:
     CacheRecord* FindRecordByUniqueID(std::uint32_t uniqueID) const;
 
 private:
+    class DeletionHold;
+
     prtcache& PoolOf(int type) { return type == CacheType::Graphic ? static_cast<prtcache&>(graphics_) : formats_; }
     void TakeCachingPermission();
     PrinterRegistry GetPrinterSettings() const;
@@ -197,10 +200,8 @@ private:
     /// Evicts until there is an identifier and then room, as far as it may. False when no identifier came free.
     bool Request(prtstream& stream, int type, std::uint32_t size);
     void Clean(prtstream& stream, int threshold);
-    /// Deletes the record, and says so, unless it is locked or in use.
-    bool Kill(prtstream& stream, CacheRecord* record);
-    /// Without the store, a deletion could not be saved, and the store would go on claiming the item.
-    bool MayDelete(const CacheRecord& record) const { return !withoutStore_ || record.IsNew(); }
+    /// Deletes the record, and says so, unless it is locked or in use, or the hold does not allow it.
+    bool Kill(prtstream& stream, CacheRecord* record, DeletionHold& hold);
     void DeleteFromPrinter(prtstream& stream, const CacheRecord* record);
     void DeleteRange(prtstream& stream, CacheRecord& scratch);
     void Forget(CacheRecord* record);
