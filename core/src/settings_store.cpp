@@ -1,5 +1,6 @@
 #include "settings_store.h"
 
+#include <cerrno>
 #include <new>
 #include <utility>
 
@@ -35,11 +36,15 @@ void SettingsStore::Set(std::string name, SettingValue value) {
     if (!old || *old != value || !unsaved_.empty()) changed_.insert_or_assign(std::move(name), std::move(value));
 }
 
-void SettingsStore::Lock() {
+bool SettingsStore::Lock() {
     std::unique_lock lock(mutex_);
     if (depth_ == 0 && !path_.empty()) {
         try {
-            mayReplaceFile_ = File::CreateDirectories(directory_) && fileLock_.Lock(path_ + ".lock");
+            // A process that holds the file for long is stuck, so it costs each process one wait, not one a lock.
+            const auto patience = waitedInVain_ ? std::chrono::milliseconds(0) : kLockPatience;
+            fileLocked_ = File::CreateDirectories(directory_) && fileLock_.Lock(path_ + ".lock", patience);
+            waitedInVain_ = !fileLocked_ && (errno == EWOULDBLOCK || waitedInVain_);
+            mayReplaceFile_ = fileLocked_;
             Reload();
         } catch (...) {
             fileLock_.Close();
@@ -48,6 +53,7 @@ void SettingsStore::Lock() {
     }
     ++depth_;
     lock.release();
+    return path_.empty() || fileLocked_;
 }
 
 void SettingsStore::Unlock(bool keepChanges) noexcept {
@@ -69,7 +75,7 @@ void SettingsStore::Unlock(bool keepChanges) noexcept {
 void SettingsStore::Reload() {
     if (!File::Exists(path_)) return saved_.clear();
 
-    const auto text = File::ReadAll(path_);
+    const auto text = File::ReadAll(path_, FileUse::Private);
     if (!text) {
         mayReplaceFile_ = false;
         return Report("could not be read.");
@@ -83,20 +89,23 @@ void SettingsStore::SetDamagedFileAside() {
     std::string aside = path_ + ".damaged";
     for (int number = 2; File::Exists(aside); ++number) aside = path_ + ".damaged-" + std::to_string(number);
     mayReplaceFile_ = mayReplaceFile_ && File::Rename(path_, aside);
-    Report(mayReplaceFile_ ? "is damaged and was set aside as " + aside + "." : "is damaged.");
+    Report(mayReplaceFile_ ? "is damaged and was set aside as " + LoggedName(aside) + "." : "is damaged.");
 }
 
 void SettingsStore::Save() {
     if (!path_.empty()) {
         Settings all = saved_;
         for (const auto& [name, value] : unsaved_) all.insert_or_assign(name, value);
-        if (!mayReplaceFile_ || !File::Replace(path_, FormatSettings(all))) return Report("could not be saved.");
+        if (!mayReplaceFile_) return Report("could not be saved.");
+        // Every save holds the lock, so a draft that is there now was left by one that was killed.
+        File::RemoveAbandonedDrafts(path_);
+        if (!File::Replace(path_, FormatSettings(all), FileUse::Private)) return Report("could not be saved.");
     }
     Overlay(saved_, unsaved_);
 }
 
 void SettingsStore::Report(std::string_view problem) const {
-    log_.LogErrorEvent(("The settings file " + path_ + " ").append(problem));
+    log_.LogErrorEvent(("The settings file " + LoggedName(path_) + " ").append(problem));
 }
 
 }  // namespace vornask

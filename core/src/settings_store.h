@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@ namespace vornask {
 /// The values behind the `ORegistry` handles of one printer, in memory and, when it has one, in a file.
 class SettingsStore final : public OMutex {
 public:
+    /// How long the store waits for another process to let the file go. Saves take milliseconds.
+    static constexpr std::chrono::seconds kLockPatience{2};
+
     SettingsStore() = default;
     SettingsStore(std::string directory, const std::string& fileName);
 
@@ -28,7 +32,7 @@ public:
     }
     void Set(std::string name, SettingValue value);
 
-    void Lock() override;
+    bool Lock() override;
     void Unlock(bool keepChanges) noexcept override;
 
 private:
@@ -45,6 +49,8 @@ private:
     mutable std::recursive_mutex mutex_;
     int depth_ = 0;
     File fileLock_;
+    bool fileLocked_ = false;
+    bool waitedInVain_ = false;    ///< Until the file is locked again, the store only tries.
     bool mayReplaceFile_ = false;  ///< The file is locked, and nothing in it would be lost.
 
     // A value is looked up in this order.

@@ -63,6 +63,8 @@ void CacheEngineBase::MoveContentsFrom(CacheEngineBase& other) {
     nonCachingLocation_ = other.nonCachingLocation_;
     inJob_ = std::exchange(other.inJob_, false);
     storeOutdated_ = std::exchange(other.storeOutdated_, false);
+    withoutStore_ = other.withoutStore_;
+    reportedThisJob_ = other.reportedThisJob_;
     allowTemporaryFormat_ = other.allowTemporaryFormat_;
     allowDirectGraphics_ = other.allowDirectGraphics_;
     records_ = Prioritize();
@@ -75,7 +77,7 @@ std::int32_t CacheEngineBase::FindID(int type) const {
 
 CacheRecord* CacheEngineBase::FindCached(const CacheRecord& content) {
     const prtcache& pool = PoolOf(content.GetType());
-    CacheRecord* cached = pool.CanCache() ? pool.FindMatch(content) : nullptr;
+    CacheRecord* cached = pool.CanCache() && !withoutStore_ ? pool.FindMatch(content) : nullptr;
     if (cached) cached->IncrementHits();
     return cached;
 }
@@ -86,7 +88,12 @@ void CacheEngineBase::Admit(std::unique_ptr<CacheRecord> record, bool isStatic) 
     record->SetHits(pool.CanCache() ? 1 : CacheRecord::kNotKept);
     record->SetCached(pool.CanCache() && isStatic);
 
-    pool.Add(record.get());
+    if (withoutStore_) {
+        record->SetTemporary();
+        record->SetLocation(nonCachingLocation_);
+    } else {
+        pool.Add(record.get());
+    }
     if (record->IsTemporary()) {
         unplaced_.push_back(std::move(record));
     } else {

@@ -14,6 +14,7 @@ constexpr int kEverything = -3;
 }  // namespace
 
 void CacheEngineBase::StartJob() {
+    reportedThisJob_ = false;
     Load(device_->GetRegistry());
     InitList();
     // These were all that could outlive the loading, so no record of the last job is current any more.

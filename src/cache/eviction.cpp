@@ -1,7 +1,9 @@
 // How items leave the printer: by age, to make room, or on request.
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "vornask/cache/cache_engine.h"
@@ -36,6 +38,23 @@ private:
     bool isHeap_ = false;
 };
 
+/// How many records of a pool hold each of its identifiers, so that eviction sees one come free without a count.
+class IdentifierHolders {
+public:
+    explicit IdentifierHolders(const prtcache& pool) : pool_(pool) {
+        for (const CacheRecord* record : pool.GetRecords()) {
+            if (pool.IsUsableID(record->GetID())) ++holders_[record->GetID()];
+        }
+    }
+
+    /// Whether the identifier is free, now that a record that held it has gone.
+    bool Release(std::int32_t id) { return pool_.IsUsableID(id) && --holders_[id] == 0; }
+
+private:
+    const prtcache& pool_;
+    std::unordered_map<std::int32_t, std::uint32_t> holders_;
+};
+
 /// A cleaning takes a record out of use when its threshold reaches it, and adds to the age of all that are out of use.
 void Age(CacheRecord& record, int threshold) {
     if (record.IsInUse() && record.GetAge() >= threshold) record.SetAge(0);
@@ -43,6 +62,31 @@ void Age(CacheRecord& record, int threshold) {
 }
 
 }  // namespace
+
+/// Holds the settings store's lock from a job's first deletion of an item that the store has until the deletions are
+/// saved, so that the printer is told of no deletion that the store does not learn of.
+class CacheEngineBase::DeletionHold {
+public:
+    explicit DeletionHold(CacheEngineBase& engine) : engine_(engine) {}
+
+    bool Allows(const CacheRecord& record) { return record.IsNew() || Take(); }
+
+    /// False when the store cannot be locked, and the engine then goes without it.
+    bool Take() {
+        if (engine_.withoutStore_) return false;
+        if (!engine_.inJob_ || lock_) return true;
+        settings_.emplace(engine_.GetPrinterSettings());
+        if (lock_.emplace(settings_->GetMutex()).KeepsOthersOut()) return true;
+        lock_.reset();
+        engine_.GoWithoutStore();
+        return false;
+    }
+
+private:
+    CacheEngineBase& engine_;
+    std::optional<PrinterRegistry> settings_;
+    std::optional<OAutoLock> lock_;
+};
 
 bool CacheEngineBase::InitList() {
     records_ = formats_.GetRecords();
@@ -61,23 +105,28 @@ std::vector<CacheRecord*> CacheEngineBase::Prioritize() {
 }
 
 bool CacheEngineBase::Request(prtstream& stream, int type, std::uint32_t size) {
+    if (withoutStore_) return false;
     const prtcache& pool = PoolOf(type);
+    DeletionHold hold(*this);
     bool evicted = false;
 
     bool hasID = pool.FindID() != CacheRecord::kNoID;
-    for (EvictionQueue queue(pool.GetRecords()); !hasID && !queue.IsEmpty();) {
-        CacheRecord* record = queue.Pop();
-        const bool freesID = pool.IsUsableID(record->GetID());
-        if (!Kill(stream, record)) continue;
-        evicted = true;
-        hasID = freesID && pool.FindID() != CacheRecord::kNoID;
+    if (!hasID) {
+        IdentifierHolders holders(pool);
+        for (EvictionQueue queue(pool.GetRecords()); !hasID && !queue.IsEmpty();) {
+            CacheRecord* record = queue.Pop();
+            const std::int32_t id = record->GetID();
+            if (!Kill(stream, record, hold)) continue;
+            evicted = true;
+            hasID = holders.Release(id);
+        }
     }
 
     InitList();
     for (EvictionQueue queue(records_); hasID && memoryUsed_ + size > cacheSize_ && !queue.IsEmpty();) {
         CacheRecord* record = queue.Pop();
         const std::uint32_t freed = record->GetSize();
-        if (!Kill(stream, record)) continue;
+        if (!Kill(stream, record, hold)) continue;
         evicted = true;
         memoryUsed_ -= freed;
     }
@@ -90,16 +139,17 @@ void CacheEngineBase::Clean(prtstream& stream, int threshold) {
     for (const auto& record : unplaced_) Age(*record, threshold);
     std::erase_if(unplaced_, [](const auto& record) { return !record->IsInUse(); });
 
+    DeletionHold hold(*this);
     bool deleted = false;
     for (CacheRecord* record : Prioritize()) {
         Age(*record, threshold);
-        if (record->GetHits() == CacheRecord::kNotKept && Kill(stream, record)) deleted = true;
+        if (record->GetHits() == CacheRecord::kNotKept && Kill(stream, record, hold)) deleted = true;
     }
     if (deleted) FinishDeleting(stream);
 }
 
-bool CacheEngineBase::Kill(prtstream& stream, CacheRecord* record) {
-    if (record->IsLocked() || record->IsInUse()) return false;
+bool CacheEngineBase::Kill(prtstream& stream, CacheRecord* record, DeletionHold& hold) {
+    if (record->IsLocked() || record->IsInUse() || !hold.Allows(*record)) return false;
     DeleteFromPrinter(stream, record);
     _AddFragmentedLocation(record->GetLocation());
     Forget(record);
@@ -107,7 +157,8 @@ bool CacheEngineBase::Kill(prtstream& stream, CacheRecord* record) {
 }
 
 void CacheEngineBase::Delete(prtstream& stream, CacheRecord* record, bool defragmentNow) {
-    if (!record) return;
+    DeletionHold hold(*this);
+    if (!record || !hold.Allows(*record)) return;
     DeleteFromPrinter(stream, record);
     _AddFragmentedLocation(record->GetLocation());
     if (defragmentNow) _Defragment(stream);
@@ -116,6 +167,8 @@ void CacheEngineBase::Delete(prtstream& stream, CacheRecord* record, bool defrag
 }
 
 void CacheEngineBase::Flush(prtstream& stream) {
+    DeletionHold hold(*this);
+    if (!hold.Take()) return;
     Format_DeleteAll(stream);
     Graphic_DeleteAll(stream);
     Clear();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "vornask/cache/cache_engine.h"
+#include "vornask/core/event_log.h"
 #include "vornask/core/time_utility.h"
 
 namespace vornask {
@@ -49,6 +51,7 @@ QDCacheInfoEntry EntryOf(const CacheRecord& record, const OString& name) {
 
 void CacheEngineBase::Load(const PrinterRegistry& registry) {
     const OAutoLock lock(registry.GetMutex());
+    withoutStore_ = false;
     cacheSize_ = registry.GetDWORD(kCacheSize, cacheSize_);
     cachingLocation_ = registry.GetInt(kCachingLocation, cachingLocation_);
     nonCachingLocation_ = registry.GetInt(kNonCachingLocation, nonCachingLocation_);
@@ -59,10 +62,18 @@ void CacheEngineBase::Load(const PrinterRegistry& registry) {
     formats_.CanCache(false);
     graphics_.CanCache(false);
     storeOutdated_ = false;
+    if (!lock.KeepsOthersOut()) {
+        // What was read may change while the engine uses it.
+        formats_.Clear();
+        graphics_.Clear();
+        GoWithoutStore();
+    }
 }
 
 void CacheEngineBase::Save(PrinterRegistry& registry) {
+    if (withoutStore_) return;
     const OAutoLock lock(registry.GetMutex());
+    if (!lock.KeepsOthersOut()) return GoWithoutStore();
     registry.SetDWORD(kCacheSize, cacheSize_);
     registry.SetDWORD(kCachingLocation, cachingLocation_);
     registry.SetDWORD(kNonCachingLocation, nonCachingLocation_);
@@ -71,12 +82,23 @@ void CacheEngineBase::Save(PrinterRegistry& registry) {
     storeOutdated_ = false;
 }
 
+void CacheEngineBase::GoWithoutStore() {
+    withoutStore_ = true;
+    if (std::exchange(reportedThisJob_, true)) return;
+    const auto log = OEventLog::NewOEventLog(kDriverEventLogName);
+    if (log && log->IsLogEnabled(kLogErrors)) {
+        log->LogErrorEvent(
+            "The printer's settings could not be locked, so this job does not use the printer's memory.");
+    }
+}
+
 void CacheEngineBase::SaveToPrinterSettings() {
     PrinterRegistry registry = GetPrinterSettings();
     Save(registry);
 }
 
 void CacheEngineBase::AutoFlush(prtstream& stream, const QDAutoFlushData& request) {
+    if (withoutStore_) return;
     PrinterRegistry registry = GetPrinterSettings();
     const std::int32_t today = TimeUtility::DaysSince1980(request.Month, request.Day, request.Year);
     if (!IsFlushDue(request, today, registry.GetInt(kLastAutomaticFlush))) return;

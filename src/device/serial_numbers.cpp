@@ -64,7 +64,7 @@ void prtdev::GetStoredSerialNumbers() {
         const std::string next = Advanced(*number.value, std::int64_t{number.increment} * sequenceLength_, numbersGrow);
         if (OFile::Replace(number.fileName, next)) continue;
         if (const auto log = GetEventLog(); log && log->IsLogEnabled(kLogErrors)) {
-            log->LogErrorEvent("The serial number could not be saved in " + number.fileName.ToUtf8() + ".");
+            log->LogErrorEvent("The serial number could not be saved in " + LoggedName(number.fileName.ToUtf8()) + ".");
         }
     }
 }

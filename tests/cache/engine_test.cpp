@@ -1,3 +1,8 @@
+#include <bit>
+#include <functional>
+
+#include "vornask/core/crc32.h"
+
 #include "caching_printer.h"
 
 namespace vornask::test {
@@ -21,6 +26,68 @@ TEST(CacheEngine, ASecondJobOnlyRecalls) {
     }
 }
 
+/// Changes the last four bytes so that the CRC-32 of all of them becomes `target`, as anyone can.
+std::string WithChecksum(std::string bytes, std::uint32_t target) {
+    // Over messages of one length the CRC-32 is linear: find the bits whose effects add up to the change.
+    const std::size_t at = bytes.size() - 4;
+    const std::uint32_t now = CRC32(bytes.data(), bytes.size());
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> effects;  // Of flipping these bits.
+    for (int bit = 0; bit < 32; ++bit) {
+        std::string flipped = bytes;
+        flipped[at + bit / 8] = static_cast<char>(flipped[at + bit / 8] ^ 1 << bit % 8);
+        effects.emplace_back(CRC32(flipped.data(), flipped.size()) ^ now, 1u << bit);
+    }
+    for (std::size_t row = 0; row < effects.size(); ++row) {
+        const std::uint32_t pivot = std::bit_floor(effects[row].first);
+        for (std::size_t other = 0; other < effects.size(); ++other) {
+            if (other == row || !(effects[other].first & pivot)) continue;
+            effects[other].first ^= effects[row].first;
+            effects[other].second ^= effects[row].second;
+        }
+    }
+    std::uint32_t change = now ^ target;
+    std::uint32_t flips = 0;
+    for (const auto& [effect, bits] : effects) {
+        if (change & std::bit_floor(effect)) {
+            change ^= effect;
+            flips ^= bits;
+        }
+    }
+    for (int byte = 0; byte < 4; ++byte) bytes[at + byte] = static_cast<char>(bytes[at + byte] ^ flips >> 8 * byte);
+    return bytes;
+}
+
+TEST(CacheEngine, AGraphicIsKnownByMoreThanItsChecksumAndSize) {
+    const std::string logo = "the victim's logo";
+    const std::string forged = WithChecksum("another's graphic", CRC32(logo.data(), logo.size()));
+    ASSERT_EQ(CRC32(forged.data(), forged.size()), CRC32(logo.data(), logo.size()));
+    ASSERT_EQ(forged.size(), logo.size());
+
+    const PrinterInfo info(PrinterDescription{});
+    CachingPrinter(info).PrintGraphics({forged});
+    EXPECT_EQ(CachingPrinter(info).PrintGraphics({logo}), "store 1/G1 " + logo + "\nrecall 1/G1 " + logo + "\n");
+}
+
+TEST(CacheEngine, ARecordWithoutItsDigestIsStoredAgainOnce) {
+    const std::function<void(PrinterRegistry&)> olderStores[] = {
+        [](PrinterRegistry& registry) { registry.SetBinary("Cache:Graphic Cache:: Digests", ""); },
+        [](PrinterRegistry& registry) {  // Rewritten by a driver that keeps no digests.
+            std::string records = registry.GetBinary("Cache:Graphic Cache:: Data");
+            records[offsetof(CacheRecordStorage, Hits)] = 7;
+            registry.SetBinary("Cache:Graphic Cache:: Data", records);
+        },
+    };
+    for (const auto& makeOlder : olderStores) {
+        const PrinterInfo info(PrinterDescription{});
+        CachingPrinter printer(info);
+        printer.PrintGraphics({"logo"});
+        PrinterRegistry registry = printer.device.GetRegistry();
+        makeOlder(registry);
+        EXPECT_EQ(printer.PrintGraphics({"logo"}), "store 1/G1 logo\nrecall 1/G1 logo\n");
+        EXPECT_EQ(printer.PrintGraphics({"logo"}), "recall 1/G1 logo\n");
+    }
+}
+
 TEST(CacheEngine, EvictsWhatIsLeastWorthKeeping) {
     const struct {
         const char* rule;
@@ -39,6 +106,15 @@ TEST(CacheEngine, EvictsWhatIsLeastWorthKeeping) {
         registry.SetBinary("Cache:Graphic Cache:: Data", std::string(BytesOf(each.kept)).append(BytesOf(each.evicted)));
         EXPECT_THAT(printer.PrintGraphics({"a"}), StartsWith("delete 0/G0\ndefragment 0\nstore 0/G0 a\n")) << each.rule;
     }
+}
+
+TEST(CacheEngine, RecordsThatClaimOneIdentifierStandForOneItem) {
+    CachingPrinter printer(PrinterInfo(PrinterDescription{}), {1000, 0, 0, 0, 0, 0, 0});
+    PrinterRegistry registry = printer.device.GetRegistry();
+    const std::vector<CacheRecordStorage> records(3, {.Size = 1, .Age = 1});
+    registry.SetDWORD("Cache:Graphic Cache:: Count", 3);
+    registry.SetBinary("Cache:Graphic Cache:: Data", BytesOfAll(records));
+    EXPECT_EQ(printer.PrintGraphics({"a"}), "delete 0/G0\ndefragment 0\nstore 0/G0 a\nrecall 0/G0 a\n");
 }
 
 TEST(CacheEngine, MakesRoomFromBothPoolsAndAdmitsOverBudget) {

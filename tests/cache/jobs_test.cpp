@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "vornask/platform/faults.h"
+#include "vornask/platform/files.h"
 
 #include "caching_printer.h"
 #include "support/system.h"
@@ -164,6 +165,48 @@ TEST(CacheJobs, AFailedSaveLeavesTheOldRecordsWhole) {
         EXPECT_EQ(CachingPrinter(PrinterInfo(description)).PrintGraphics({"old", "new"}),
                   "recall 1/G0 old\nstore 1/G1 new\nrecall 1/G1 new\n");
     }
+}
+
+TEST(CacheJobs, AJobThatCannotLockTheStorePrintsWithoutTheCache) {
+    const TempDir folder;
+    const PrinterInfo info(PrinterDescription{.name = "P", .settingsDirectory = folder.Path()});
+    CachingPrinter printer(info);
+    printer.PrintGraphics({"logo"});
+    const std::string settings = ReadFile(folder / "P.settings");
+    {
+        File otherProcess;
+        ASSERT_TRUE(otherProcess.Lock(folder / "P.settings.lock", std::chrono::milliseconds(0)));
+        const LoggedErrors errors;
+        printer.StartJob();
+        for (const char* graphic : {"logo", "new", "new"}) printer.DrawGraphic(graphic);
+        printer.Escape(EscapeCode::CacheOperation, QDCacheOperation{.Action = CacheAction::Flush});
+        printer.EndDoc();
+        EXPECT_EQ(printer.Take(),
+                  "store 2/G-1 logo\nrecall 2/G-1 logo\nstore 2/G-1 new\nrecall 2/G-1 new\n"
+                  "store 2/G-1 new\nrecall 2/G-1 new\n");
+        EXPECT_THAT(errors.texts, testing::ElementsAre(testing::HasSubstr("does not use the printer's memory")));
+        EXPECT_EQ(ReadFile(folder / "P.settings"), settings);
+    }
+    EXPECT_EQ(printer.PrintGraphics({"logo", "new"}), "recall 1/G0 logo\nstore 1/G1 new\nrecall 1/G1 new\n");
+}
+
+TEST(CacheJobs, ALockLostDuringAJobSendsNoDeletionThatCannotBeSaved) {
+    const TempDir folder;
+    const PrinterInfo info(PrinterDescription{.name = "P", .settingsDirectory = folder.Path()});
+    CachingPrinter printer(info);
+    printer.PrintGraphics({"a", "b", "c"});
+    printer.StartJob();
+    printer.Take();
+    {
+        File otherProcess;
+        ASSERT_TRUE(otherProcess.Lock(folder / "P.settings.lock", std::chrono::milliseconds(0)));
+        const LoggedErrors errors;
+        printer.DrawGraphic("new");
+        printer.EndDoc();
+        EXPECT_EQ(printer.Take(), "store 2/G-1 new\nrecall 2/G-1 new\n");
+        EXPECT_THAT(errors.texts, testing::ElementsAre(testing::HasSubstr("does not use the printer's memory")));
+    }
+    EXPECT_EQ(printer.PrintGraphics({"a", "b", "c"}), "recall 1/G0 a\nrecall 1/G1 b\nrecall 1/G2 c\n");
 }
 
 }  // namespace

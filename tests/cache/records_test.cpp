@@ -39,6 +39,8 @@ TEST(CacheRecord, IsStoredInTwentyBytesAndReadBackUnsigned) {
 
     CacheRecord_Graphic loaded;
     loaded.LoadStorage(storage);
+    EXPECT_FALSE(loaded.Match(record));  // Until it has the digest kept beside it.
+    loaded.SetDigest(record.GetDigest());
     EXPECT_TRUE(loaded.Match(record) && loaded.IsLocked() && !loaded.IsCached());
     EXPECT_EQ(loaded.GetAge(), 65535);
     EXPECT_EQ(loaded.GetHits(), 65535);
@@ -75,6 +77,11 @@ TEST(CachePool, IsSavedInReverseAndLoadsOnlyWholeRecords) {
     registry.SetBinary("Cache:Graphic Cache:: Data", registry.GetBinary("Cache:Graphic Cache:: Data").substr(0, 59));
     pool.Load(registry, "Graphic Cache");
     EXPECT_THAT(IDsOf(pool), ElementsAre(3, 2));
+
+    AddRecords(pool, {3, 1});
+    pool.Save(registry, "Graphic Cache");
+    pool.Load(registry, "Graphic Cache");
+    EXPECT_THAT(IDsOf(pool), ElementsAre(1, 3, 2));  // The first of those that claim one identifier.
 }
 
 TEST(KeptGraphic, MovesToAByteBoundaryUnlessItIsInColour) {

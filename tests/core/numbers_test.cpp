@@ -8,6 +8,7 @@
 #include "vornask/core/math_utility.h"
 #include "vornask/core/measurement.h"
 #include "vornask/core/palette.h"
+#include "vornask/core/sha256.h"
 #include "vornask/core/time_utility.h"
 
 namespace vornask {
@@ -27,6 +28,33 @@ TEST(CRC32, AgreesWithZlibAtEveryLengthAlignmentAndCut) {
         pieces.CRC32(start + cut, size - cut);
         ASSERT_EQ(CRC32(start, size), crc32_z(0, start, size)) << size;
         ASSERT_EQ(pieces.GetValue(), crc32_z(0, start, size)) << size << " cut at " << cut;
+    }
+}
+
+std::string Hex(const SHA256::Digest& digest) {
+    std::string hex;
+    for (const std::uint8_t byte : digest) hex += {kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+    return hex;
+}
+
+TEST(SHA256, GivesThePublishedDigestsInOnePieceOrInMany) {
+    const struct {
+        std::string message;
+        const char* digest;
+    } vectors[] = {
+        {"abc", "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD"},
+        {"", "E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248D6A61D20638B8E5C026930C3E6039A33CE45964FF2167F6ECEDD419DB06C1"},
+        {std::string(1000000, 'a'), "CDC76E5C9914FB9281A1C7E284D73E67F1809A48A497200E046D39CCC7112CD0"},
+    };
+    for (const auto& [message, digest] : vectors) {
+        EXPECT_EQ(Hex(SHA256::Of(message)), digest) << message.size();
+        SHA256 pieces;
+        for (std::size_t at = 0, piece = 1; at < message.size(); at += piece, piece = piece % 97 + 1) {
+            pieces.Update(std::string_view(message).substr(at, piece));
+        }
+        EXPECT_EQ(Hex(pieces.Finish()), digest) << message.size();
     }
 }
 

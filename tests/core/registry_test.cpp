@@ -1,14 +1,19 @@
 #include "vornask/core/registry.h"
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <numeric>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "vornask/core/event_log.h"
 #include "vornask/core/printer_info.h"
 #include "vornask/platform/faults.h"
 #include "vornask/platform/files.h"
@@ -18,9 +23,22 @@
 namespace vornask {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+fs::perms PermissionsOf(const std::string& path) { return fs::symlink_status(path).permissions(); }
+
+/// The drafts of the file, by the process that wrote them.
+std::vector<std::string> DraftsOf(const std::string& file) {
+    std::vector<std::string> drafts;
+    for (const auto& entry : fs::directory_iterator(fs::path(file).parent_path())) {
+        const std::string name = entry.path().filename();
+        if (name.starts_with(fs::path(file).filename().native() + ".new-")) drafts.push_back(name);
+    }
+    return drafts;
+}
 
 class Registry : public testing::Test {
 protected:
@@ -93,6 +111,88 @@ TEST_F(Registry, TheMutexHoldsAcrossProcessesAndThreads) {
     EXPECT_EQ(Open().GetDWORD("count"), 90u);
 }
 
+TEST_F(Registry, TheFolderAndTheFilesAreTheOwnersWhateverTheUmask) {
+    for (const mode_t umaskOfTheProcess : {0000, 0022, 0077, 0777}) {
+        fs::remove_all(dir / "state");
+        const mode_t before = umask(umaskOfTheProcess);
+        Open().SetDWORD("a", 1);
+        umask(before);
+        EXPECT_EQ(PermissionsOf(dir / "state"), fs::perms::owner_all) << umaskOfTheProcess;
+        for (const std::string& path : {file, file + ".lock"}) {
+            EXPECT_EQ(PermissionsOf(path), fs::perms::owner_read | fs::perms::owner_write) << path;
+        }
+        EXPECT_EQ(Open().GetDWORD("a"), 1u);
+    }
+}
+
+TEST_F(Registry, ALinkInPlaceOfTheFileOrItsLockIsRefused) {
+    for (const std::string& path : {file, file + ".lock"}) {
+        fs::remove_all(dir / "state");
+        fs::create_directories(dir / "state");
+        fs::create_symlink(dir / "outside", path);
+        errors.texts.clear();
+        Open().SetDWORD("a", 1);
+        EXPECT_FALSE(fs::exists(dir / "outside")) << path;
+        EXPECT_TRUE(fs::is_symlink(path));
+        EXPECT_THAT(errors.texts, testing::Contains(HasSubstr("could not be saved"))) << path;
+    }
+}
+
+TEST_F(Registry, ALockHeldByAnotherIsWaitedForABoundedTime) {
+    PrinterRegistry registry = Open();
+    registry.SetDWORD("a", 1);
+    File holder;
+    ASSERT_TRUE(holder.Lock(file + ".lock", std::chrono::milliseconds(0)));
+
+    registry.SetDWORD("a", 2);
+    registry.SetDWORD("a", 3);
+    EXPECT_THAT(errors.texts, ElementsAre(HasSubstr("could not be saved"), HasSubstr("could not be saved")));
+    EXPECT_THAT(test::ReadFile(file), HasSubstr("\na=number 1\n"));
+
+    holder.Close();
+    registry.SetDWORD("a", 4);
+    EXPECT_EQ(Open().GetDWORD("a"), 4u);
+}
+
+TEST_F(Registry, ASaveRemovesTheDraftsOfKilledSavesAndNoOthers) {
+    PrinterRegistry registry = Open();
+    registry.SetDWORD("a", 1);
+    int stopped[2];
+    ASSERT_EQ(pipe(stopped), 0);
+    const pid_t killed = fork();
+    if (killed == 0) {  // Stops between writing its draft and renaming it.
+        const ScopedFaults stopBeforeRenaming([&](SystemCall call, std::size_t bytes) {
+            if (call == SystemCall::FileRename) {
+                std::ignore = write(stopped[1], "!", 1);
+                pause();
+            }
+            return std::optional(bytes);
+        });
+        Open().SetDWORD("a", 2);
+        _exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(read(stopped[0], &signal, 1), 1);
+    kill(killed, SIGKILL);
+    ASSERT_EQ(waitpid(killed, nullptr, 0), killed);
+    ASSERT_THAT(DraftsOf(file), ElementsAre(testing::StartsWith("P.settings.new-" + std::to_string(killed) + "-")));
+
+    const pid_t living = fork();
+    if (living == 0) {
+        pause();
+        _exit(0);
+    }
+    const std::string livingDraft = "P.settings.new-" + std::to_string(living) + "-0";
+    test::WriteFile(dir / ("state/" + livingDraft), "");
+    registry.SetDWORD("b", 3);
+    kill(living, SIGKILL);
+    waitpid(living, nullptr, 0);
+    EXPECT_THAT(DraftsOf(file), ElementsAre(livingDraft));
+    EXPECT_EQ(Open().GetDWORD("a") + Open().GetDWORD("b"), 4u);
+    close(stopped[0]);
+    close(stopped[1]);
+}
+
 TEST_F(Registry, AnExceptionUndoesTheChangesUnderTheMutex) {
     PrinterRegistry registry = Open();
     const auto interrupted = [&] {
@@ -120,6 +220,27 @@ TEST_F(Registry, ADamagedFileIsSetAsideAndReadsAsDefaults) {
         EXPECT_EQ(File::ReadAll(aside), damaged[i]);
     }
     EXPECT_EQ(errors.texts.size(), damaged.size());
+}
+
+TEST(LoggedName, EscapesEveryControlCharacterAndNothingElse) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"a\nThe printer is on fire.", "a\\x0AThe printer is on fire."},
+        {std::string_view("\0\t\r\x1B\x7F", 5), "\\x00\\x09\\x0D\\x1B\\x7F"},
+        {"next\u0085line\u009F", "next\\xC2\\x85line\\xC2\\x9F"},
+        {"C:\\Labels\\\u00E9t\u00E9 \u65E5\u672C", "C:\\Labels\\\u00E9t\u00E9 \u65E5\u672C"},
+        {"\xC2", "\xC2"},
+    };
+    for (const auto& [name, logged] : cases) EXPECT_EQ(LoggedName(name), logged);
+}
+
+TEST_F(Registry, AFolderNameCannotForgeALineOfTheLog) {
+    const std::string folder = dir / "state\nThe printer is on fire.";
+    PrinterRegistry registry = PrinterInfo({.name = "P\r", .settingsDirectory = folder}).GetRegistry();
+    test::WriteFile(folder + "/P%0D.settings", "damaged");
+    registry.SetDWORD("a", 1);
+    ASSERT_THAT(errors.texts, ElementsAre(HasSubstr("damaged")));
+    EXPECT_THAT(errors.texts[0], HasSubstr("state\\x0AThe printer"));
+    EXPECT_EQ(errors.texts[0].find_first_of("\r\n"), std::string::npos);
 }
 
 TEST_F(Registry, ADamagedFileThatCannotBeSetAsideIsNotOverwritten) {

@@ -34,7 +34,12 @@ enum : std::uint32_t {
 ///     engine.Recall(stream, image);
 ///
 /// Between jobs the records live in the printer's settings store, which never claims more than the printer has: what a
-/// job deletes is saved at once, and what it stores only when the job has reached the spooler.
+/// job deletes is saved at once, the store's lock held from the deletion to the saving, and what it stores only when
+/// the job has reached the spooler.
+///
+/// When the store cannot be locked, as when another process holds it too long, the engine goes without it until it next
+/// loads: it logs one error a job, recalls and evicts nothing that the store holds, gives every item a temporary record
+/// and saves nothing, so that no identifier that it uses can contradict the store.
 ///
 /// A hook may be given a temporary record, when every identifier is in use or the format was allowed to be temporary.
 class VORNASK_EXPORT CacheEngineBase {
@@ -138,7 +143,7 @@ public:
     void Store(prtstream& stream, CacheRecord* record);
     void Recall(prtstream& stream, CacheRecord* record);
     void PrintSample(prtstream& stream, const CacheRecord* record);
-    /// Also destroys the record.
+    /// Also destroys the record, unless the engine is without the store and the record came from there.
     void Delete(prtstream& stream, CacheRecord* record, bool defragmentNow);
     OString Name(const CacheRecord* record) const;
     /// The same for the record of an image, which the hook then finds in `GetImage`. Storing marks the image as stored.
@@ -163,7 +168,7 @@ public:
     void Save(PrinterRegistry& registry);
     /// Flushes when the request's schedule says so.
     void AutoFlush(prtstream& stream, const QDAutoFlushData& request);
-    /// Deletes all cached items from the printer.
+    /// Deletes all cached items from the printer. Without the store it does nothing.
     void Flush(prtstream& stream);
     /// These two only forget records, and tell the printer nothing.
     void Clear();
@@ -176,10 +181,13 @@ public:
     CacheRecord* FindRecordByUniqueID(std::uint32_t uniqueID) const;
 
 private:
+    class DeletionHold;
+
     prtcache& PoolOf(int type) { return type == CacheType::Graphic ? static_cast<prtcache&>(graphics_) : formats_; }
     void TakeCachingPermission();
     PrinterRegistry GetPrinterSettings() const;
     void SaveToPrinterSettings();
+    void GoWithoutStore();
     bool ForgetNewRecords();
 
     CacheRecord* FindCached(const CacheRecord& content);
@@ -194,8 +202,8 @@ private:
     /// Evicts until there is an identifier and then room, as far as it may. False when no identifier came free.
     bool Request(prtstream& stream, int type, std::uint32_t size);
     void Clean(prtstream& stream, int threshold);
-    /// Deletes the record, and says so, unless it is locked or in use.
-    bool Kill(prtstream& stream, CacheRecord* record);
+    /// Deletes the record, and says so, unless it is locked or in use, or the hold does not allow it.
+    bool Kill(prtstream& stream, CacheRecord* record, DeletionHold& hold);
     void DeleteFromPrinter(prtstream& stream, const CacheRecord* record);
     void DeleteRange(prtstream& stream, CacheRecord& scratch);
     void Forget(CacheRecord* record);
@@ -223,6 +231,8 @@ private:
     prtdev* device_ = nullptr;
     bool inJob_ = false;
     bool storeOutdated_ = false;  ///< The settings store still has a record that was dropped.
+    bool withoutStore_ = false;
+    bool reportedThisJob_ = false;
     bool allowTemporaryFormat_ = false;
     bool allowDirectGraphics_ = false;
     bool delayClearData_ = false;

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "vornask/cache/cache_blocks.h"
 #include "vornask/core/list.h"
+#include "vornask/core/sha256.h"
 #include "vornask/export.h"
 
 namespace vornask {
@@ -60,8 +62,15 @@ public:
     void LoadStorage(const CacheRecordStorage& storage);
     /// How applications name the record: a checksum of its type, identifier and location.
     std::uint32_t GetUniqueID() const;
-    /// Whether the two stand for the same content.
-    bool Match(const CacheRecord& other) const { return checksum_ == other.checksum_ && size_ == other.size_; }
+    /// The SHA-256 of the item's content. The 20 bytes in the settings store do not hold it, so a record read from them
+    /// has none until it is given the one kept beside them.
+    const std::optional<SHA256::Digest>& GetDigest() const { return digest_; }
+    void SetDigest(const std::optional<SHA256::Digest>& digest) { digest_ = digest; }
+    /// Whether the two stand for the same content: their checksums, sizes and digests agree. A record without a digest
+    /// matches none, since a checksum alone is easily forged.
+    bool Match(const CacheRecord& other) const {
+        return checksum_ == other.checksum_ && size_ == other.size_ && digest_ && digest_ == other.digest_;
+    }
 
     /// A pointer to the record, or to none, that expires when the record is destroyed. It cannot keep it alive.
     template <class Record>
@@ -92,13 +101,14 @@ private:
     bool cached_ = false;
     bool new_ = false;
     std::uint32_t checksum_ = 0;
+    std::optional<SHA256::Digest> digest_;
     Life life_;
 };
 
 /// A label format. Only a record made in this job has the format's commands; after that the printer alone keeps them.
 class VORNASK_EXPORT CacheRecord_Format : public CacheRecord {
 public:
-    /// Copies the commands, and takes the checksum from them.
+    /// Copies the commands, and takes the checksum and the digest from them.
     void SetData(const char* data, int length);
     void Send(prtstream& stream) const;
 
@@ -113,7 +123,7 @@ class VORNASK_EXPORT CacheRecord_Graphic : public CacheRecord {
 public:
     std::int16_t GetType() const override { return CacheType::Graphic; }
 
-    /// Takes the size and the checksum from the image.
+    /// Takes the size and the checksum from the image, and the digest from its rows and their size.
     void Analyze(const prtfield_image* image);
 
 protected:

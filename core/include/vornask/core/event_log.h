@@ -14,6 +14,10 @@ inline constexpr std::string_view kDriverEventLogName = "Vornask Printer Driver 
 /// The bit of a level mask that stands for errors.
 inline constexpr std::uint32_t kLogErrors = 0x80000000;
 
+/// The name as an event shows it: each control character, of C0, DEL or the C1 controls of UTF-8, becomes \x and two
+/// hexadecimal digits a byte, so that a name from outside cannot end the event's line and forge another.
+VORNASK_CORE_EXPORT std::string LoggedName(std::string_view name);
+
 /// A named log. Its events go to the platform's event sink.
 class VORNASK_CORE_EXPORT OEventLog {
 public:

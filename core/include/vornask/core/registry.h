@@ -21,7 +21,10 @@ class SettingsStore;
 class VORNASK_CORE_EXPORT OMutex {
 public:
     virtual ~OMutex();
-    virtual void Lock() = 0;
+    /// Answers whether other processes are kept out too. A store waits for them a bounded time; when they still hold
+    /// it, the lock keeps out only the other threads, nothing set under it is saved, and what another process saves
+    /// meanwhile can contradict what was read.
+    virtual bool Lock() = 0;
     /// Without `keepChanges`, what was set since the outermost `Lock` is forgotten.
     virtual void Unlock(bool keepChanges) noexcept = 0;
 };
@@ -30,13 +33,17 @@ public:
 /// saved.
 class OAutoLock {
 public:
-    explicit OAutoLock(OMutex& mutex) : mutex_(mutex) { mutex_.Lock(); }
+    explicit OAutoLock(OMutex& mutex) : mutex_(mutex), keepsOthersOut_(mutex_.Lock()) {}
     ~OAutoLock() { mutex_.Unlock(std::uncaught_exceptions() == exceptions_); }
     OAutoLock(const OAutoLock&) = delete;
     OAutoLock& operator=(const OAutoLock&) = delete;
 
+    /// What `OMutex::Lock` answered.
+    bool KeepsOthersOut() const { return keepsOthersOut_; }
+
 private:
     OMutex& mutex_;
+    bool keepsOthersOut_;
     int exceptions_ = std::uncaught_exceptions();
 };
 
