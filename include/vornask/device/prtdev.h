@@ -151,7 +151,8 @@ public:
 
     /// The stream is not owned. It must outlive the device, or be taken away again with null.
     void SetPrtStream(prtstream* stream);
-    /// Enables the device, which must have its stream. Neither argument is owned.
+    /// Enables the device, which must have its stream. Neither argument is owned. The layer's DEVMODE is read field by
+    /// field as it stands; `dmFields` is not read.
     void init(DriverLayer_Win32* layer, HANDLE printer);
     /// Releases the device, if there is one, and clears the pointer.
     static void Destroy(prtdev** device);
@@ -187,6 +188,8 @@ public:
     /// A new number for a realised brush, from 1 to 0xFFFFF and then from 1 again.
     std::uint32_t GetDevBrushUniq();
 
+    /// 1 until the base `EndPage` sets it, just before it calls the module's, to `dmCopies` or to what a copies escape
+    /// has set since; during a batch for a post-print action, the batch's count.
     std::uint32_t GetCopies() const { return copies_; }
     void SetCopies(std::uint32_t copies) { copies_ = copies; }
     std::uint32_t GetSeqLen() const { return sequenceLength_; }
@@ -391,7 +394,8 @@ public:
 
     // ---- The page --------------------------------------------------------------------------------------------------
 
-    /// Quarter turns: the odd ones are landscape, and 2 and 3 are upside down.
+    /// Quarter turns: the odd ones are landscape, and 2 and 3 are upside down. The page turns onto the printer by this
+    /// less the model's natural orientation.
     int GetOrientation() const { return orientation_; }
     bool is_portrait() const { return orientation_ % 2 == 0; }
     bool is_landscape() const { return !is_portrait(); }
@@ -403,6 +407,8 @@ public:
     int GetCurrentPaperSource() const { return mode_.paperSource; }
 
     const StockMetrics* GetStockMetrics() const { return &stock_; }
+    /// The page on which the application draws, in the page's frame: on a landscape page the width is the stock's
+    /// length.
     std::uint16_t GetPrintableWidth() const { return static_cast<std::uint16_t>(stock_.GetPrintableSize().cx); }
     std::uint16_t GetPrintableHeight() const { return static_cast<std::uint16_t>(stock_.GetPrintableSize().cy); }
     int GetPrintableWidth_Microns() const { return stock_.GetPrintableSize_Microns().cx; }
@@ -441,7 +447,8 @@ public:
 
     // ---- From the page into the printer's frame --------------------------------------------------------------------
 
-    /// Answers the quarter turns between the page and the printer.
+    /// Answers the quarter turns between the page and the printer. With W and H the printable width and height, the
+    /// page's (x, y) becomes (y, W - 1 - x) at one turn, (W - 1 - x, H - 1 - y) at two and (H - 1 - y, x) at three.
     int TranslateCoordinates(int& x, int& y) const;
     void AdjustPos(int& x, int& y, std::uint16_t& rotation) const;
     void AdjustPos(QDLineData& line) const;
