@@ -453,7 +453,8 @@ public:
     void AdjustPos(int& x, int& y, std::uint16_t& rotation) const;
     void AdjustPos(QDLineData& line) const;
     void AdjustPos(QDBoxData& box) const;
-    /// Moves the run to the model's text anchor, and on by `dx` along the text and `dy` across it.
+    /// Moves the run to the model's text anchor, and on by `dx` along the text and `dy` across it. Its rotation angle
+    /// is then the printer's: the page's, in tenths of a degree anticlockwise, plus 900 for each quarter turn.
     void AdjustPos(TextData& text, int dx, int dy);
     /// Moves a bar code, given by the top left of what it covers, to the model's anchor and into the printable area.
     /// Answers false when it is too large or lies mostly outside.
