@@ -98,7 +98,9 @@ public:
     virtual void EndPage();
     virtual void EndDoc();
 
-    /// One stroke of a line or a box, clipped, and no thicker than the model allows.
+    /// One stroke of a line or a box, clipped, and no thicker than the model allows. On a printer axis that runs
+    /// against the page's, a line lies one dot before the application's dots along its length, and also across an even
+    /// thickness unless the thickness anchor is `Inside`; a box of even thickness lies one dot before them.
     virtual void DrawLine(const QDLineData& /*line*/) {}
     virtual void DrawBox(const QDBoxData& /*box*/) {}
     virtual void Draw(const Path& /*path*/) {}
