@@ -16,6 +16,10 @@ enum : std::uint16_t { None = 0, A = 0x1000, B = 0x2000, C = 0x3000 };
 
 /// Turns Code 128 data, whose controls are `Code128Byte`s, into the text of a printer language. The module gives the
 /// printer's text for each control; one that it does not give is empty. All texts are raw bytes.
+///
+/// The data has its code sets chosen: a start, then the characters with every switch, shift and function. A byte above
+/// 127 comes less 128 behind an FNC4, or behind two that latch the upper half, as Code 128 has it. Without an FNC4
+/// text such a byte loses its high bit.
 class VORNASK_EXPORT FormatCode128 {
 public:
     /// Offered each ordinary byte with its `Code128Set`. When it answers true, `output` takes the byte's place.

@@ -99,7 +99,9 @@ public:
     virtual void EndPage();
     virtual void EndDoc();
 
-    /// One stroke of a line or a box, clipped, and no thicker than the model allows.
+    /// One stroke of a line or a box, clipped, and no thicker than the model allows. On a printer axis that runs
+    /// against the page's, a line lies one dot before the application's dots along its length, and also across an even
+    /// thickness unless the thickness anchor is `Inside`; a box of even thickness lies one dot before them.
     virtual void DrawLine(const QDLineData& /*line*/) {}
     virtual void DrawBox(const QDBoxData& /*box*/) {}
     virtual void Draw(const Path& /*path*/) {}
@@ -152,7 +154,8 @@ public:
 
     /// The stream is not owned. It must outlive the device, or be taken away again with null.
     void SetPrtStream(prtstream* stream);
-    /// Enables the device, which must have its stream. Neither argument is owned.
+    /// Enables the device, which must have its stream. Neither argument is owned. The layer's DEVMODE is read field by
+    /// field as it stands; `dmFields` is not read.
     void init(DriverLayer_Win32* layer, HANDLE printer);
     /// Releases the device, if there is one, and clears the pointer.
     static void Destroy(prtdev** device);
@@ -188,6 +191,8 @@ public:
     /// A new number for a realised brush, from 1 to 0xFFFFF and then from 1 again.
     std::uint32_t GetDevBrushUniq();
 
+    /// 1 until the base `EndPage` sets it, just before it calls the module's, to `dmCopies` or to what a copies escape
+    /// has set since; during a batch for a post-print action, the batch's count.
     std::uint32_t GetCopies() const { return copies_; }
     void SetCopies(std::uint32_t copies) { copies_ = copies; }
     std::uint32_t GetSeqLen() const { return sequenceLength_; }
@@ -287,6 +292,7 @@ public:
     /// names from these, and by the width it moves a symbol that overhangs the printable area back into it. Only a
     /// relative `TopLeft` or `BottomLeft` anchor is placed right without the width, which may then be 0. Any other
     /// needs the real width on a page turned some way, and a right-hand one on every page.
+    /// The bar code's field answers the height, in dots, to `GetHeight`.
     bool DrawDataFont(DataFont* font, int x, int y, int rotation, int height, int width, const char16_t* text);
     /// Joins the runs that belong together, and draws each as its bar code, tag, stripe or command. None is left,
     /// also after an exception.
@@ -397,7 +403,8 @@ public:
 
     // ---- The page --------------------------------------------------------------------------------------------------
 
-    /// Quarter turns: the odd ones are landscape, and 2 and 3 are upside down.
+    /// Quarter turns: the odd ones are landscape, and 2 and 3 are upside down. The page turns onto the printer by this
+    /// less the model's natural orientation.
     int GetOrientation() const { return orientation_; }
     bool is_portrait() const { return orientation_ % 2 == 0; }
     bool is_landscape() const { return !is_portrait(); }
@@ -409,6 +416,8 @@ public:
     int GetCurrentPaperSource() const { return mode_.paperSource; }
 
     const StockMetrics* GetStockMetrics() const { return &stock_; }
+    /// The page on which the application draws, in the page's frame: on a landscape page the width is the stock's
+    /// length.
     std::uint16_t GetPrintableWidth() const { return static_cast<std::uint16_t>(stock_.GetPrintableSize().cx); }
     std::uint16_t GetPrintableHeight() const { return static_cast<std::uint16_t>(stock_.GetPrintableSize().cy); }
     int GetPrintableWidth_Microns() const { return stock_.GetPrintableSize_Microns().cx; }
@@ -447,12 +456,14 @@ public:
 
     // ---- From the page into the printer's frame --------------------------------------------------------------------
 
-    /// Answers the quarter turns between the page and the printer.
+    /// Answers the quarter turns between the page and the printer. With W and H the printable width and height, the
+    /// page's (x, y) becomes (y, W - 1 - x) at one turn, (W - 1 - x, H - 1 - y) at two and (H - 1 - y, x) at three.
     int TranslateCoordinates(int& x, int& y) const;
     void AdjustPos(int& x, int& y, std::uint16_t& rotation) const;
     void AdjustPos(QDLineData& line) const;
     void AdjustPos(QDBoxData& box) const;
-    /// Moves the run to the model's text anchor, and on by `dx` along the text and `dy` across it.
+    /// Moves the run to the model's text anchor, and on by `dx` along the text and `dy` across it. Its rotation angle
+    /// is then the printer's: the page's, in tenths of a degree anticlockwise, plus 900 for each quarter turn.
     void AdjustPos(TextData& text, int dx, int dy);
     /// Moves a bar code, given by the top left of what it covers, to the model's anchor and into the printable area.
     /// Answers false when it is too large or lies mostly outside.

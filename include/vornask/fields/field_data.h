@@ -30,7 +30,8 @@ class prtfield_text;
 ///     data.Set(this);  // In a phase of a prtfield_text or a prtfield_barcode.
 ///     Write(data.GetData());
 ///
-/// `GetPrintData` has a placeholder in the place of each template tag instead.
+/// `GetPrintData` has a placeholder in the place of each template tag instead. A DEL of the document's own is then one
+/// 0x7F byte, which the library gives no other meaning.
 class VORNASK_EXPORT FieldData {
 public:
     FieldData() = default;

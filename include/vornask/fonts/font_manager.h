@@ -44,6 +44,8 @@ public:
     // ---- Finding fonts. Choosing among several leaves each of them at its natural size. ----------------------------
 
     /// The entry of the requested face that comes nearest in style, and then in height; null when it is not listed.
+    /// `lfHeight` is that of the cell when above 0, of the characters when below, as `FontMetrics::ScaleFont` takes it.
+    /// The entry is not sized to it: a single candidate keeps the size that it last had.
     const FontMetrics* FindBestSubstitution(const LOGFONTW& request) const;
     /// The best size for that height among a font that is offered as scalable and its alternates.
     const FontMetrics* FindSimulatedScalableBitmapFont(const FontMetrics* font, std::int32_t height) const;

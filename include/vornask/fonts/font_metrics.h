@@ -44,7 +44,8 @@ public:
     const OString& GetEncodingClass() const { return encodingClass_; }
     /// The screen fonts that stand for this one, separated by commas or semicolons.
     const OString& GetDisplayFont() const { return displayFont_; }
-    /// The printer commands, as raw bytes.
+    /// The printer commands, as raw bytes. The library only hands them on to the text; a printer that names its font
+    /// inside the text command has that name here.
     const OString& GetFontSelect() const { return select_; }
     const OString& GetFontUnselect() const { return unselect_; }
     /// Null when the font has none. The fields of a short `DRIVERINFO` that lie beyond its size are 0.
@@ -127,7 +128,8 @@ public:
     std::int32_t scale_x(std::int32_t value) const;
     std::int32_t scale_y(std::int32_t value) const;
     std::int32_t fix_resolution(std::int32_t value) const;
-    /// The advance width of a byte in the font's code page.
+    /// The advance width of a byte in the font's code page, that of `GetCharSet`, whatever the printer's encoding. A
+    /// run in UTF-8 is measured by its characters in that code page, not by its bytes.
     std::uint16_t GetCharWidthW(std::uint8_t byte) const;
     /// 1.0 is the font's own size.
     float GetXMagnification() const;

@@ -38,7 +38,7 @@ public:
     /// The height, ascent and width stay 0 until they are set, and `prtdev::AdjustPos` moves a run by them to any text
     /// anchor but the top left. For a font of the list, in this order:
     ///
-    ///     font->ScaleFont(height, 0);  // The entry, as found, has its natural size.
+    ///     font->ScaleFont(height, 0);  // The entry, as found, has the size that it last had.
     ///     run.InitializeFromFontMetrics(*font);
     ///     LOGFONTW scaled;
     ///     TEXTMETRICW metric;
@@ -46,7 +46,7 @@ public:
     ///     run.SetMetrics({.pointSize = static_cast<int>(font->GetPointSize() * 256), .height = metric.tmHeight,
     ///                     .ascent = metric.tmAscent, .descent = metric.tmDescent, .leading = metric.tmInternalLeading,
     ///                     .avgCharWidth = metric.tmAveCharWidth, .maxCharWidth = metric.tmMaxCharWidth});
-    ///     run.SetWidth(width);  // The sum of font->GetCharWidthW over the run's characters.
+    ///     run.SetWidth(width);  // The sum of font->GetCharWidthW over the run in the font's code page.
     void InitializeFromFontMetrics(const FontMetrics& font);
     void InitializeFromCustomFont(const FontMetrics& font, const OptionalFontManager& optional);
     void InitializeFromDownloadedFont(const DownloadedFont& font);
@@ -56,7 +56,7 @@ public:
     void SetX(int x) { x_ = x; }
     int GetY() const { return y_; }
     void SetY(int y) { y_ = y; }
-    /// Tenths of a degree, counter-clockwise.
+    /// Tenths of a degree, counter-clockwise: on the page, and after `prtdev::AdjustPos` on the printer.
     int GetRotationAngle() const { return rotationAngle_; }
     void SetRotationAngle(int tenths) { rotationAngle_ = static_cast<std::uint16_t>(tenths); }
     /// The nearest quarter turn, 0 to 3.
@@ -72,6 +72,7 @@ public:
     // Its size.
     int GetWidth() const { return width_; }
     void SetWidth(int width) { width_ = width; }
+    /// The cell's, in dots. The cell height below is, despite its name, the characters': the cell less its leading.
     int GetHeight() const { return metrics_.height; }
     int GetAscent() const { return metrics_.ascent; }
     int GetDescent() const { return metrics_.descent; }

@@ -30,6 +30,9 @@ struct Trims {
 ///
 /// The caller fills the original, in which a set bit is paper, and scans it for its ink. Processing then replaces the
 /// original by a copy that is trimmed, turned and mirrored for the printer, and in which a set bit is ink.
+///
+/// An application makes one as large as the page, `SetDimensions(device.GetPrintableWidth(),
+/// device.GetPrintableHeight(), 1)`, clears the bit of each dot of ink, and hands it to `prtdev::Render`.
 class VORNASK_EXPORT SBITMAP {
 public:
     static constexpr std::int32_t kMaxPlanes = 4;
@@ -95,7 +98,7 @@ public:
     /// The bytes that a row has. After `AlignX_ByteBoundary` the width may reach beyond them; those pixels are blank.
     std::int32_t GetProcessedByteWidth() const { return processed_ ? processed_->GetByteWidth() : 0; }
     const Trims& GetProcessedTrims() const { return processedTrims_; }
-    /// Null when there is no such row.
+    /// Null when there is no such row. The bits after a row's last pixel are 0.
     unsigned char* ProcessedScanline(std::int32_t row, std::int32_t plane);
     const unsigned char* ProcessedScanline(std::int32_t row, std::int32_t plane) const;
 

@@ -25,6 +25,8 @@ public:
     /// Whether there is a graphic and it could be turned. If not, it has not been placed.
     bool IsValid() const { return valid_; }
     /// Where y grows upwards and x to the right, the flags choose the corner that a turned command starts from.
+    /// `RotationFlag::None` names the corner with the least x and y in the printer's axes: with x to the right and y
+    /// downwards the top left, where the first processed row begins.
     std::int32_t GetX(int rotationFlags) const;
     std::int32_t GetY(int rotationFlags) const;
     /// Of the turned graphic; -1 when there is none.

@@ -18,7 +18,8 @@ class VORNASK_CORE_EXPORT CodePage {
 public:
     /// A table has the character of each byte, and 0 or U+FFFD for a byte that has none.
     static constexpr std::size_t kTableSize = 256;
-    /// An output has room for this many bytes for each character, and a terminator.
+    /// An output has room for this many bytes for each UTF-16 unit of the text, doubled markers included, and a
+    /// terminator.
     static constexpr std::size_t kMostBytesPerCharacter = 4;
 
     struct TranslateResult {

@@ -136,7 +136,8 @@ struct PfmDescription {
     std::int16_t weight = FW_NORMAL;
     bool italic = false;
 
-    std::string select;  ///< The printer commands that begin and end text in the font.
+    /// The printer commands that begin and end text in the font, which the module writes from the text's field.
+    std::string select;
     std::string unselect;
     std::string displayFont;        ///< The screen fonts that stand for it, separated by commas.
     std::uint16_t simulations = 0;  ///< `FontSimulation` bits.
