@@ -42,8 +42,8 @@ public:
 
     int CountTranslatable(const char16_t* text) const;
     /// Writes the terminated text in the printer's bytes. The byte of each of `specialCharacters` is doubled, so that
-    /// data cannot open a tag, and `FieldData` undoes that. In UTF-8 that byte is the character's last, and stands
-    /// alone.
+    /// data cannot open a tag, and `FieldData` undoes that. In UTF-8 that byte is the character's last, and is written
+    /// doubled without the lead byte before it, which `FieldData` gives back when it undoes the doubling.
     TranslateResult Translate(const char16_t* text, char* out, const OString& specialCharacters) const;
 
 private:
