@@ -1,5 +1,8 @@
 // The settings file, and jobs that start from whatever it holds: cache records, encodings and the user's settings.
 
+#include "vornask/core/byte_view.h"
+#include "vornask/core/sha256.h"
+
 #include "settings_file.h"
 #include "support/job.h"
 
@@ -46,7 +49,11 @@ void PrintFromStore(Input& input) {
     PrinterRegistry registry = printer.GetRegistry();
     for (const std::string pool : {"Cache:Format Cache", "Cache:Graphic Cache"}) {
         registry.SetDWORD(pool + ":: Count", input.Number());
-        registry.SetBinary(pool + ":: Data", input.Bytes());
+        const std::string records = input.Bytes();
+        registry.SetBinary(pool + ":: Data", records);
+        // Digests that may belong to those records, as a save writes them, or may not.
+        const std::string digestOfRecords(input.Flag() ? BytesOf(SHA256::Of(records)) : "");
+        registry.SetBinary(pool + ":: Digests", digestOfRecords + input.Bytes());
     }
     registry.SetMultiString("Settings:Printer Command Fields/Names", {"A"});
     while (input.Flag()) registry.SetDWORD(input.OneOf(kNumbers), input.Number());
