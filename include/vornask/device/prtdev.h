@@ -798,7 +798,8 @@ private:
     Palette palette_;
     std::uint32_t colorMode_ = 0;
     RibbonSettings ribbon_;
-    QDMediaProperties mediaProperties_{.Size = sizeof(QDMediaProperties)};
+    QDMediaProperties mediaProperties_{
+        .Size = sizeof(QDMediaProperties), .Reserved = 0, .FrontPanels = 0, .BackPanels = 0};
     std::array<CardCoverageSettings, 2> overlay_{{{"Overlay", kFrontSide}, {"Overlay", kBackSide}}};
     std::array<CardCoverageSettings, 2> inhibitor_{{{"Inhibitor", kFrontSide}, {"Inhibitor", kBackSide}}};
 
