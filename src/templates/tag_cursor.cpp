@@ -53,6 +53,7 @@ std::size_t RankOfOpener(Text text) {
 
 /// Whether `text` is the beginning of an opener, which then goes on in the next piece.
 bool CutShort(Text text) {
+    if (text.size() > 1 && text[1] != u'[') return false;
     return std::any_of(std::begin(kTagKinds), std::end(kTagKinds), [text](const TagKind& kind) {
         return text.size() < kind.opener.size() && kind.opener.starts_with(text);
     });
@@ -210,9 +211,8 @@ std::size_t PctDynamicData_FieldData::Find(Text pattern, std::size_t from) const
 /// The rank of the kind of tag that opens at this place, or `kKinds` for none.
 std::size_t PctDynamicData_FieldData::RankOpeningAt(Place at) const {
     const Text rest = Text(pieces_[at.piece]).substr(at.offset);
-    const std::size_t rank = RankOfOpener(rest);
-    if (rank < kKinds || !CutShort(rest)) return rank;
-    return RankOfOpener(Copy(at, kLongestOpener));
+    if (rest.size() < kLongestOpener && CutShort(rest)) return RankOfOpener(Copy(at, kLongestOpener));
+    return RankOfOpener(rest);
 }
 
 /// Adds `change` to the count of each tag that opens from `from` up to `to` in its piece.
