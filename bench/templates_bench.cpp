@@ -53,6 +53,11 @@ std::string VirtualFields(std::size_t size) { return Repeated("\xB6[VirtualField
 std::string FalseStarts(std::size_t size) {
     return Repeated("\xB6[", size / 2) + Repeated("\xB6[RangeField);]", size / 2);
 }
+// Only the first template has its pilcrow: the run put in place of each opens the next. Each is taken only once an
+// offset has brought the scan back in front of it, so that the tags are taken at both ends of the text by turns.
+std::string ChainedTemplates(std::size_t size) {
+    return Repeated("\xB6[OffsetField);]", size / 2) + "\xB6" + Repeated("[TEMPLATE:Name(#);]", size / 2);
+}
 std::string Unterminated(std::size_t size) { return Repeated("\xB6[TEMPLATE:Name(", size); }
 std::string Separators(std::size_t size) { return "\xB6[TextTransformField:" + Repeated(";", size) + "();]"; }
 
@@ -64,6 +69,7 @@ BENCHMARK_CAPTURE(ParseTags, Offsets, Offsets)->Arg(64)->Arg(256)->Repetitions(k
 BENCHMARK_CAPTURE(ParseTags, References, References)->Arg(64)->Arg(256)->Repetitions(kRounds);
 BENCHMARK_CAPTURE(ParseTags, VirtualFields, VirtualFields)->Arg(64)->Arg(256)->Repetitions(kRounds);
 BENCHMARK_CAPTURE(ParseTags, FalseStarts, FalseStarts)->Arg(64)->Arg(256)->Repetitions(kRounds);
+BENCHMARK_CAPTURE(ParseTags, ChainedTemplates, ChainedTemplates)->Arg(64)->Arg(256)->Repetitions(kRounds);
 BENCHMARK_CAPTURE(ParseTags, Unterminated, Unterminated)->Arg(64)->Arg(256)->Repetitions(kRounds);
 BENCHMARK_CAPTURE(ParseTags, Separators, Separators)->Arg(64)->Arg(256)->Repetitions(kRounds);
 
@@ -82,8 +88,8 @@ struct TagTextMarks {
 };
 
 const TagTextMarks kMarks[] = {
-    {"Templates", 12'000},  {"Offsets", 20'000},     {"References", 6'000}, {"VirtualFields", 8'000},
-    {"FalseStarts", 6'000}, {"Unterminated", 1'000}, {"Separators", 2'500},
+    {"Templates", 12'000},  {"Offsets", 20'000},          {"References", 6'000},   {"VirtualFields", 8'000},
+    {"FalseStarts", 6'000}, {"ChainedTemplates", 20'000}, {"Unterminated", 1'000}, {"Separators", 2'500},
 };
 
 }  // namespace

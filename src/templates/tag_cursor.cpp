@@ -1,7 +1,9 @@
 #include "vornask/templates/tag_cursor.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
+#include <utility>
 
 #include "vornask/foundation/markers.h"
 
@@ -35,16 +37,83 @@ constexpr std::size_t kLongestOpener = [] {
     return longest;
 }();
 
-/// The end of a tag as it reads in text held last character first.
-constexpr Text kReversedTagEnd = u"];)";
-static_assert(kReversedTagEnd.size() == kWideTagEnd.size() && kReversedTagEnd.front() == kWideTagEnd.back() &&
-              kReversedTagEnd.back() == kWideTagEnd.front());
+/// Long enough that most tags lie in one piece, and short enough that an edit moves few characters.
+constexpr std::size_t kPieceLength = 128;
+
+/// The kind of tag that `text` opens, by its rank in the order of taking, or `std::size(kTagKinds)` for none.
+std::size_t RankOfOpener(Text text) {
+    // Most pilcrows open nothing, and the letter after the bracket tells most openers apart.
+    constexpr std::size_t kLetter = 2;
+    if (text.size() <= kLetter || text[1] != u'[') return std::size(kTagKinds);
+    const auto* const tag = std::find_if(std::begin(kTagKinds), std::end(kTagKinds), [text](const TagKind& kind) {
+        return text[kLetter] == kind.opener[kLetter] && text.starts_with(kind.opener);
+    });
+    return static_cast<std::size_t>(tag - std::begin(kTagKinds));
+}
+
+/// Whether `text` is the beginning of an opener, which then goes on in the next piece.
+bool CutShort(Text text) {
+    if (text.size() > 1 && text[1] != u'[') return false;
+    return std::any_of(std::begin(kTagKinds), std::end(kTagKinds), [text](const TagKind& kind) {
+        return text.size() < kind.opener.size() && kind.opener.starts_with(text);
+    });
+}
 
 }  // namespace
 
+PctDynamicData_FieldData::RunningTotals::RunningTotals(std::vector<std::size_t> values)
+    : values_(std::move(values)), sums_(values_.size() + 1) {
+    for (std::size_t index = 1; index < sums_.size(); ++index) {
+        sums_[index] += values_[index - 1];
+        total_ += values_[index - 1];
+        const std::size_t parent = index + (index & -index);
+        if (parent < sums_.size()) sums_[parent] += sums_[index];
+    }
+}
+
+void PctDynamicData_FieldData::RunningTotals::Add(std::size_t index, std::ptrdiff_t amount) {
+    values_[index] += amount;
+    total_ += amount;
+    for (std::size_t covering = index + 1; covering < sums_.size(); covering += covering & -covering) {
+        sums_[covering] += amount;
+    }
+}
+
+std::size_t PctDynamicData_FieldData::RunningTotals::Before(std::size_t index) const {
+    std::size_t sum = 0;
+    for (; index > 0; index -= index & -index) sum += sums_[index];
+    return sum;
+}
+
+std::size_t PctDynamicData_FieldData::RunningTotals::Beyond(std::size_t total) const {
+    std::size_t index = 0;
+    for (std::size_t step = std::bit_floor(values_.size()); step > 0; step /= 2) {
+        if (index + step < sums_.size() && sums_[index + step] <= total) {
+            index += step;
+            total -= sums_[index];
+        }
+    }
+    return index;
+}
+
 PctDynamicData_FieldData::PctDynamicData_FieldData(const OString& text, const PctSerializationData& serialization)
-    : serialization_(serialization), codePage_(text.GetCodePage()), before_(text.Wide()) {
-    FindOpenings(0, before_.size());
+    : serialization_(serialization), codePage_(text.GetCodePage()) {
+    const Text wide = text.Wide();
+    for (std::size_t begin = 0; begin < wide.size() || pieces_.empty(); begin += kPieceLength) {
+        pieces_.emplace_back(wide.substr(begin, kPieceLength));
+    }
+    std::vector<std::size_t> lengths;
+    for (const std::u16string& piece : pieces_) lengths.push_back(piece.size());
+    lengths_ = RunningTotals(std::move(lengths));
+
+    std::array<std::vector<std::size_t>, kKinds> openings;
+    openings.fill(std::vector<std::size_t>(pieces_.size()));
+    for (std::size_t position = wide.find(kWidePilcrow); position != kNoTag;
+         position = wide.find(kWidePilcrow, position + 1)) {
+        const std::size_t rank = RankOfOpener(wide.substr(position));
+        if (rank < kKinds) ++openings[rank][position / kPieceLength];
+    }
+    for (std::size_t rank = 0; rank < kKinds; ++rank) openings_[rank] = RunningTotals(std::move(openings[rank]));
 }
 
 PctDynamicData_FieldData::PctDynamicData_FieldData(const OString& text, const TextData& run)
@@ -62,16 +131,14 @@ std::int32_t PctDynamicData_FieldData::FindNextTag() {
     tagKind_ = PctKind::None;
     const std::optional<Opening> opening = NextOpening();
     if (!opening) return tagKind_;
-    MoveTo(opening->position);
-    // The first end after the point is the last in the part held backwards.
-    const std::size_t end = after_.rfind(kReversedTagEnd);
+    const std::size_t end = Find(kWideTagEnd, opening->position);
     if (end == kNoTag) return tagKind_;
 
     tagKind_ = kTagKinds[opening->rank].kind;
     tagStart_ = opening->position;
-    const std::size_t length = after_.size() - end;
+    const std::size_t length = end + kWideTagEnd.size() - tagStart_;
     scanPosition_ = tagStart_ + length;
-    tagText_ = InCodePage(std::u16string(after_.rbegin(), after_.rbegin() + static_cast<std::ptrdiff_t>(length)));
+    tagText_ = InCodePage(Copy(Locate(tagStart_), length));
     Splice(tagStart_, length, {});
     return tagKind_;
 }
@@ -88,8 +155,9 @@ void PctDynamicData_FieldData::ReplaceTag(const OString& replacement) {
 }
 
 OString PctDynamicData_FieldData::GetFieldText() const {
-    std::u16string text = before_;
-    text.append(after_.rbegin(), after_.rend());
+    std::u16string text;
+    text.reserve(Size());
+    for (const std::u16string& piece : pieces_) text += piece;
     return InCodePage(text);
 }
 
@@ -99,33 +167,92 @@ OString PctDynamicData_FieldData::InCodePage(Text text) const {
     return result;
 }
 
-char16_t PctDynamicData_FieldData::At(std::size_t position) const {
-    return position < before_.size() ? before_[position] : after_[Size() - 1 - position];
+/// The place of the character at `position`, which is never in an empty piece; past the end, the number of pieces.
+auto PctDynamicData_FieldData::Locate(std::size_t position) const -> Place {
+    const std::size_t piece = lengths_.Beyond(position);
+    if (piece == pieces_.size()) return {piece, 0};
+    return {piece, position - lengths_.Before(piece)};
 }
 
-/// Adds the tags that open from `begin` up to `end`, which is the point at most. Their openers may reach beyond it.
-void PctDynamicData_FieldData::FindOpenings(std::size_t begin, std::size_t end) {
-    for (std::size_t position = begin; position < end; ++position) {
-        if (before_[position] != kWidePilcrow) continue;
-        for (std::size_t rank = 0; rank < kKinds; ++rank) {
-            const Text opener = kTagKinds[rank].opener;
-            if (position + opener.size() > Size()) continue;
-            std::size_t matched = 1;
-            while (matched < opener.size() && At(position + matched) == opener[matched]) ++matched;
-            if (matched == opener.size()) openings_[rank].before.push_back(position);
+/// The first piece after this one that is not empty, or the number of pieces.
+std::size_t PctDynamicData_FieldData::NextPiece(std::size_t piece) const {
+    if (piece + 1 < pieces_.size() && !pieces_[piece + 1].empty()) return piece + 1;
+    return lengths_.Beyond(lengths_.Before(piece + 1));
+}
+
+/// As many as `count` characters from `from` on, fewer at the end of the text.
+std::u16string PctDynamicData_FieldData::Copy(Place from, std::size_t count) const {
+    std::u16string text;
+    for (Place at = from; at.piece < pieces_.size() && text.size() < count; at = {NextPiece(at.piece), 0}) {
+        text.append(pieces_[at.piece], at.offset, count - text.size());
+    }
+    return text;
+}
+
+/// Where `pattern` first stands at or after `from`, or `kNoTag`.
+std::size_t PctDynamicData_FieldData::Find(Text pattern, std::size_t from) const {
+    // The last characters read are kept, for a pattern that begins in one piece and ends in another.
+    const std::size_t overlap = pattern.size() - 1;
+    std::u16string seen;
+    std::size_t position = from;
+    for (Place at = Locate(from); at.piece < pieces_.size(); at = {NextPiece(at.piece), 0}) {
+        const Text text = Text(pieces_[at.piece]).substr(at.offset);
+        const std::size_t across = (seen + std::u16string(text.substr(0, overlap))).find(pattern);
+        if (across != kNoTag) return position - seen.size() + across;
+        const std::size_t within = text.find(pattern);
+        if (within != kNoTag) return position + within;
+        seen.append(text.substr(text.size() - std::min(text.size(), overlap)));
+        seen.erase(0, seen.size() - std::min(seen.size(), overlap));
+        position += text.size();
+    }
+    return kNoTag;
+}
+
+/// The rank of the kind of tag that opens at this place, or `kKinds` for none.
+std::size_t PctDynamicData_FieldData::RankOpeningAt(Place at) const {
+    const Text rest = Text(pieces_[at.piece]).substr(at.offset);
+    if (rest.size() < kLongestOpener && CutShort(rest)) return RankOfOpener(Copy(at, kLongestOpener));
+    return RankOfOpener(rest);
+}
+
+/// Adds `change` to the count of each tag that opens from `from` up to `to` in its piece.
+void PctDynamicData_FieldData::CountOpenings(std::size_t from, std::size_t to, std::ptrdiff_t change) {
+    std::size_t position = from;
+    for (Place at = Locate(from); at.piece < pieces_.size() && position < to; at = {NextPiece(at.piece), 0}) {
+        const std::u16string& text = pieces_[at.piece];
+        const std::size_t end = std::min(text.size(), at.offset + (to - position));
+        for (std::size_t offset = text.find(kWidePilcrow, at.offset); offset < end;
+             offset = text.find(kWidePilcrow, offset + 1)) {
+            const std::size_t rank = RankOpeningAt({at.piece, offset});
+            if (rank < kKinds) openings_[rank].Add(at.piece, change);
         }
+        position += text.size() - at.offset;
     }
 }
 
 /// The first tag of a kind that opens at or after `from`, or `kNoTag`.
 std::size_t PctDynamicData_FieldData::FirstOpening(std::size_t rank, std::size_t from) const {
-    const Openings& openings = openings_[rank];
-    const auto before = std::lower_bound(openings.before.begin(), openings.before.end(), from);
-    if (before != openings.before.end()) return *before;
-    if (from > Size()) return kNoTag;
-    // Those after the point that open at `from` or later stand at the front of their list.
-    const auto after = std::upper_bound(openings.after.begin(), openings.after.end(), Size() - from);
-    return after == openings.after.begin() ? kNoTag : Size() - *std::prev(after);
+    const RunningTotals& openings = openings_[rank];
+    if (openings.Total() == 0) return kNoTag;
+    const auto firstInPiece = [&](Place at) {
+        const std::u16string& text = pieces_[at.piece];
+        for (std::size_t offset = text.find(kWidePilcrow, at.offset); offset != kNoTag;
+             offset = text.find(kWidePilcrow, offset + 1)) {
+            if (RankOpeningAt({at.piece, offset}) == rank) return offset;
+        }
+        return kNoTag;
+    };
+
+    Place at = Locate(from);
+    if (at.piece == pieces_.size()) return kNoTag;
+    std::size_t offset = openings[at.piece] == 0 ? kNoTag : firstInPiece(at);
+    if (offset == kNoTag) {
+        // The next piece in which one opens, which is found from the counts, holds it.
+        at = {openings.Beyond(openings.Before(at.piece + 1)), 0};
+        if (at.piece == pieces_.size()) return kNoTag;
+        offset = firstInPiece(at);
+    }
+    return lengths_.Before(at.piece) + offset;
 }
 
 /// The first TEMPLATE tag from the scan position on, or else the first tag of the next kind anywhere.
@@ -137,38 +264,23 @@ auto PctDynamicData_FieldData::NextOpening() const -> std::optional<Opening> {
     return std::nullopt;
 }
 
-void PctDynamicData_FieldData::MoveTo(std::size_t point) {
-    if (point < before_.size()) {
-        for (Openings& openings : openings_) {
-            for (; !openings.before.empty() && openings.before.back() >= point; openings.before.pop_back()) {
-                openings.after.push_back(Size() - openings.before.back());
-            }
-        }
-        after_.append(before_.rbegin(), before_.rbegin() + static_cast<std::ptrdiff_t>(before_.size() - point));
-        before_.resize(point);
-    } else if (point > before_.size()) {
-        for (Openings& openings : openings_) {
-            for (; !openings.after.empty() && Size() - openings.after.back() < point; openings.after.pop_back()) {
-                openings.before.push_back(Size() - openings.after.back());
-            }
-        }
-        const std::size_t count = point - before_.size();
-        before_.append(after_.rbegin(), after_.rbegin() + static_cast<std::ptrdiff_t>(count));
-        after_.resize(after_.size() - count);
-    }
-}
-
 void PctDynamicData_FieldData::Splice(std::size_t start, std::size_t count, Text inserted) {
-    MoveTo(start);
-    // An opener can be broken at the seam, or come together across it.
+    // An opener can be broken at the seam, or come together across it: the tags that open from the seam to the end of
+    // the edit are counted out before it and in again after it.
     const std::size_t seam = start - std::min(start, kLongestOpener);
-    for (Openings& openings : openings_) {
-        while (!openings.before.empty() && openings.before.back() >= seam) openings.before.pop_back();
-        while (!openings.after.empty() && Size() - openings.after.back() < start + count) openings.after.pop_back();
+    CountOpenings(seam, start + count, -1);
+
+    const Place at = start < Size() ? Locate(start) : Place{pieces_.size() - 1, pieces_.back().size()};
+    for (Place cut = at; count > 0; cut = {NextPiece(cut.piece), 0}) {
+        const std::size_t length = std::min(count, pieces_[cut.piece].size() - cut.offset);
+        pieces_[cut.piece].erase(cut.offset, length);
+        lengths_.Add(cut.piece, -static_cast<std::ptrdiff_t>(length));
+        count -= length;
     }
-    after_.resize(after_.size() - count);
-    before_.append(inserted);
-    FindOpenings(seam, before_.size());
+    pieces_[at.piece].insert(at.offset, inserted);
+    lengths_.Add(at.piece, static_cast<std::ptrdiff_t>(inserted.size()));
+
+    CountOpenings(seam, start + inserted.size(), 1);
 }
 
 }  // namespace vornask

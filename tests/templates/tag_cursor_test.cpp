@@ -72,25 +72,43 @@ std::string Jumble(std::minstd_rand& random) {
     return text;
 }
 
+/// Runs of offsets, each followed by templates that lack their pilcrow but the first, so that the run put in place of
+/// each opens the next, and the tags are taken far apart by turns. They stretch over many of the cursor's pieces.
+std::string Chains(std::minstd_rand& random) {
+    std::string text;
+    for (auto chains = 1 + random() % 3; chains > 0; --chains) {
+        for (auto offsets = random() % 12; offsets > 0; --offsets) text += "@[OffsetField);]";
+        text += "@";
+        for (auto templates = random() % 12; templates > 0; --templates) {
+            text += random() % 4 ? "[TEMPLATE:a);]" : Jumble(random);
+        }
+    }
+    return text;
+}
+
+/// Walks the text with the cursor and with the plain rules side by side, replacing some tags and not others.
+void ExpectTakenAsByASearchOfTheWholeText(const std::string& text, std::minstd_rand& random) {
+    PlainCursor plain{text};
+    SCOPED_TRACE(plain.text);
+    PctDynamicData_FieldData cursor(OString::Raw(Marked(plain.text)), PctSerializationData());
+
+    while (const int kind = plain.Take()) {
+        ASSERT_EQ(cursor.FindNextTag(), kind);
+        ASSERT_EQ(Readable(cursor.GetTagText().Narrow()), plain.tag);
+        if (random() % 4 == 0) continue;
+        const std::string name = random() % 2 ? "<V>" : "";
+        plain.Replace(name);
+        cursor.ReplaceTag(name);
+    }
+    ASSERT_EQ(cursor.FindFirstTag(), PctKind::None);
+    cursor.ReplaceTag("no tag to replace");
+    ASSERT_EQ(Readable(cursor.GetFieldText().Narrow()), plain.text);
+}
+
 TEST(TagCursor, TakesTheTagsThatASearchOfTheWholeTextFinds) {
     std::minstd_rand random;
-    for (int round = 0; round < 3000; ++round) {
-        PlainCursor plain{Jumble(random)};
-        SCOPED_TRACE(plain.text);
-        PctDynamicData_FieldData cursor(OString::Raw(Marked(plain.text)), PctSerializationData());
-
-        while (const int kind = plain.Take()) {
-            ASSERT_EQ(cursor.FindNextTag(), kind);
-            ASSERT_EQ(Readable(cursor.GetTagText().Narrow()), plain.tag);
-            if (random() % 4 == 0) continue;
-            const std::string name = random() % 2 ? "<V>" : "";
-            plain.Replace(name);
-            cursor.ReplaceTag(name);
-        }
-        ASSERT_EQ(cursor.FindFirstTag(), PctKind::None);
-        cursor.ReplaceTag("no tag to replace");
-        ASSERT_EQ(Readable(cursor.GetFieldText().Narrow()), plain.text);
-    }
+    for (int round = 0; round < 3000; ++round) ExpectTakenAsByASearchOfTheWholeText(Jumble(random), random);
+    for (int round = 0; round < 1000; ++round) ExpectTakenAsByASearchOfTheWholeText(Chains(random), random);
 }
 
 }  // namespace

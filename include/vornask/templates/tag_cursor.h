@@ -53,30 +53,54 @@ private:
         std::size_t rank;  ///< Of its kind, in the order of taking.
     };
 
-    /// Where the tags of one kind open. Those before the point are counted from the start of the text, from left to
-    /// right; those after it from its end, the nearest to the point last. An edit at the point moves neither.
-    struct Openings {
-        std::vector<std::size_t> before;
-        std::vector<std::size_t> after;
+    /// The sums of a row of counts, each of which can change, in time that grows with the logarithm of their number.
+    class RunningTotals {
+    public:
+        explicit RunningTotals(std::vector<std::size_t> values = {});
+
+        std::size_t operator[](std::size_t index) const { return values_[index]; }
+        std::size_t Total() const { return total_; }
+        void Add(std::size_t index, std::ptrdiff_t amount);
+        /// The sum of the values before `index`.
+        std::size_t Before(std::size_t index) const;
+        /// The first index up to which, itself included, the values add up to more than `total`; the number of values
+        /// when they never do.
+        std::size_t Beyond(std::size_t total) const;
+
+    private:
+        std::vector<std::size_t> values_;
+        /// Each entry holds the sum of the values that its index covers, by its lowest bit set.
+        std::vector<std::size_t> sums_;
+        std::size_t total_ = 0;
+    };
+
+    /// A character of the text: a piece and a place in it.
+    struct Place {
+        std::size_t piece;
+        std::size_t offset;
     };
 
     OString InCodePage(std::u16string_view text) const;
-    std::size_t Size() const { return before_.size() + after_.size(); }
-    char16_t At(std::size_t position) const;
-    void FindOpenings(std::size_t begin, std::size_t end);
+    std::size_t Size() const { return lengths_.Total(); }
+    Place Locate(std::size_t position) const;
+    std::size_t NextPiece(std::size_t piece) const;
+    std::u16string Copy(Place from, std::size_t count) const;
+    std::size_t Find(std::u16string_view pattern, std::size_t from) const;
+    std::size_t RankOpeningAt(Place at) const;
+    void CountOpenings(std::size_t from, std::size_t to, std::ptrdiff_t change);
     std::size_t FirstOpening(std::size_t rank, std::size_t from) const;
     std::optional<Opening> NextOpening() const;
-    void MoveTo(std::size_t point);
     void Splice(std::size_t start, std::size_t count, std::u16string_view inserted);
 
     PctSerializationData serialization_;
     std::uint32_t codePage_;
-    // The text is edited where its tags stand, which are mostly near each other: it is held in two parts, split at the
-    // place edited last, so that an edit moves only the characters between that place and this one.
-    std::u16string before_;
-    /// Last character first.
-    std::u16string after_;
-    std::array<Openings, kKinds> openings_;
+    // The text is edited where its tags stand, which may lie far apart and be taken by turns: it is held in short
+    // pieces, so that an edit moves only the characters of the pieces that it touches. The pieces are neither split nor
+    // joined, and a place in the text is found from their lengths.
+    std::vector<std::u16string> pieces_;
+    RunningTotals lengths_;
+    /// For each kind, how many of its tags open in each piece: a tag belongs to the piece of its pilcrow.
+    std::array<RunningTotals, kKinds> openings_;
     OString tagText_;
     OString replacement_;
     std::size_t tagStart_ = kNoTag;
