@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "vornask/core/record_block.h"
+#include "vornask/foundation/markers.h"
 #include "vornask/templates/processor.h"
 
 namespace vornask {
@@ -79,8 +80,12 @@ int PrinterCodeTemplateProcessor::Parse(BarcodeData2D* barcode) {
 }
 
 int PrinterCodeTemplateProcessor::ParseFieldText(OString& text, const TextData& run) {
-    PctDynamicData_FieldData cursor(text, run);
-    const int result = Parse_FieldData(text, cursor);
+    // Every tag opens with a pilcrow, and most texts hold none: those are left as they are without building a cursor.
+    int result = PctParseResult::Unchanged;
+    if (text.Wide().find(kWidePilcrow) != std::u16string::npos) {
+        PctDynamicData_FieldData cursor(text, run);
+        result = Parse_FieldData(text, cursor);
+    }
     if (run.IsSerialized()) Debug("\t ^* Field is serialized");
     return result;
 }
