@@ -26,6 +26,62 @@ std::vector<std::string> BarCodes(TestPrinter& printer) {
     return data;
 }
 
+TEST(DataFontRuns, PassTheSettingsOfA2DCodeOnWithTheSizeOfTheRun) {
+    TestPrinter printer;
+    const QD2DBarCodeData qr = {.Symbology = Symbology::QRCode,
+                                .NarrowBar = 4,
+                                .Parameters = {.QRCode = {.Model = 2, .Mask = 3, .ECLevel = 'Q'}}};
+    const auto utf8 = Font({.record = qr, .encoding = kUtf8CodePage});
+    const auto ansi = Font({.record = qr});
+    const QD2DBarCodeData matrix = {
+        .Symbology = Symbology::DataMatrix,
+        .Parameters = {.DataMatrix = {.ECC = kDataMatrixECC200, .FormatID = 6, .Columns = 12, .Rows = 12}}};
+    const auto dataMatrix = Font({.record = matrix});
+    printer.device.DrawDataFont(utf8.get(), 100, 100, 0, 0, 0, u"Gr\u00fc\u00dfe");
+    printer.device.DrawDataFont(ansi.get(), 100, 300, 0, 150, 140, u"Gr\u00fc\u00dfe");
+    printer.device.DrawDataFont(dataMatrix.get(), 100, 500, 0, 60, 60, u"a");
+    printer.EndPage();
+
+    const auto& codes = printer.device.codes2D;
+    ASSERT_EQ(codes.size(), 3U);
+    const QD2DBarCodeData& first = *codes[0].GetBarcode();
+    EXPECT_STREQ(RecordData(first),
+                 "Gr\xC3\xBC\xC3\x9F"
+                 "e");
+    EXPECT_STREQ(RecordData(*codes[1].GetBarcode()),
+                 "Gr\xFC\xDF"
+                 "e");
+    const auto& settings = first.Parameters.QRCode;
+    EXPECT_THAT((std::array{first.NarrowBar, settings.Model, settings.Mask, settings.ECLevel}),
+                ElementsAre(4, 2, 3, 'Q'));
+    EXPECT_EQ((OSize{first.Width, first.Height}), (OSize{0, 0}));
+    EXPECT_EQ((OSize{codes[1].GetBarcode()->Width, codes[1].GetBarcode()->Height}), (OSize{140, 150}));
+
+    const auto& square = codes[2].GetBarcode()->Parameters.DataMatrix;
+    EXPECT_THAT((std::array{square.ECC, square.FormatID, square.Columns, square.Rows}),
+                ElementsAre(kDataMatrixECC200, 6, 0, 0));
+}
+
+TEST(DataFontRuns, PlaceA2DCodeOfAnySizeByItsOwnTopLeft) {
+    const auto font = Font({.record = QD2DBarCodeData{.Symbology = Symbology::QRCode}});
+    for (const Anchor anchor : {Anchor::TopLeft, Anchor::BottomLeft}) {
+        for (int orientation = 0; orientation < 4; ++orientation) {
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                std::vector<OPoint> corners;
+                for (const int size : {0, 150}) {
+                    TestPrinter printer({.barcodeAnchor = anchor, .barcodeRelative = true},
+                                        {.orientation = orientation});
+                    printer.device.DrawDataFont(font.get(), 300, 400, rotation, size, size, u"a");
+                    printer.EndPage();
+                    const QD2DBarCodeData& record = *printer.device.codes2D.at(0).GetBarcode();
+                    corners.push_back({record.X, record.Y});
+                }
+                EXPECT_EQ(corners[0] == corners[1], anchor == Anchor::TopLeft) << orientation << ' ' << rotation;
+            }
+        }
+    }
+}
+
 TEST(DataFontRuns, JoinInAMultilineFontWhereverTheyAre) {
     TestPrinter printer;
     const auto multiline = Font({.record = kCode93, .multiline = true});

@@ -28,6 +28,24 @@ TEST(Page, OrientationAddsUpTheDevModeTheHalfTurnAndTheModel) {
     }
 }
 
+TEST(Page, ThePaperSizeNamesAStockAndAnyOtherTakesTheFirst) {
+    const PrinterDescription description = {
+        .xResolution = 254,
+        .yResolution = 254,
+        .stocks = {{.id = 300, .width = Mm(40), .height = Mm(60)}, {.id = 301, .width = Mm(20), .height = Mm(10)}}};
+    const struct {
+        JobSettings job;
+        OSize expected;
+    } cases[] = {{{.paperSize = 301}, {200, 100}},
+                 {{.paperSize = 0}, {400, 600}},
+                 {{.paperSize = 302}, {400, 600}},
+                 {{.paperSize = 301, .paperWidth = 500, .paperLength = 300}, {500, 300}},
+                 {{.paperSize = 301, .paperWidth = 500}, {200, 100}}};
+    for (const auto& [job, expected] : cases) {
+        EXPECT_EQ(TestPrinter(description, job).device.GetPhysicalSize(), expected) << job.paperSize;
+    }
+}
+
 TEST(Page, TheStockLiesUnderTheHeadAlikeInEveryOrientation) {
     const struct {
         Tracking tracking;

@@ -59,6 +59,9 @@ struct JobSettings {
     std::int16_t color = DMCOLOR_MONOCHROME;
     std::int16_t duplex = DMDUP_SIMPLEX;
     std::int16_t resolution = 0;  ///< 0 for the model's.
+    std::int16_t paperSize = 0;
+    std::int16_t paperWidth = 0;  ///< With the length, in tenths of a millimetre.
+    std::int16_t paperLength = 0;
     prtconfig configuration{};
 };
 

@@ -100,7 +100,8 @@ public:
     void SetPrinterName(const OString& name) { eventLog_->SetPrinterName(name); }
     COLORADJUSTMENT GetColorAdjustment() const { return HalftoneUtility::GetColorAdjustment(devMode_); }
 
-    /// Builds the font list and its faces for the device, which must be enabled. The earlier ones are destroyed.
+    /// Builds the font list that `GetFontManager` answers, and its faces, for the device, which must be enabled. The
+    /// earlier ones are destroyed. Until the first call the list is empty, and finds no font.
     void EnumerateFontMetrics();
     void FreeFontMetrics() { faces_.clear(); }
     int GetFontCount() const { return static_cast<int>(faces_.size()); }

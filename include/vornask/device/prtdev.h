@@ -292,7 +292,8 @@ public:
     /// names from these, and by the width it moves a symbol that overhangs the printable area back into it. Only a
     /// relative `TopLeft` or `BottomLeft` anchor is placed right without the width, which may then be 0. Any other
     /// needs the real width on a page turned some way, and a right-hand one on every page.
-    /// The bar code's field answers the height, in dots, to `GetHeight`.
+    /// The record and its field hold the position and the size in the unit of the printer's commands: dots, or the
+    /// model's `mapResolution`. The field answers the height so converted to `GetHeight`.
     bool DrawDataFont(DataFont* font, int x, int y, int rotation, int height, int width, const char16_t* text);
     /// Joins the runs that belong together, and draws each as its bar code, tag, stripe or command. None is left,
     /// also after an exception.

@@ -159,6 +159,9 @@ public:
     /// DEL and pilcrow, and the two bytes that stand for them in the translated run.
     static OString GetPreCodePageSpecialCharacters() { return MarkerCharacters(); }
     OString GetPostCodePageSpecialCharacters() const { return OString::Raw(specialCharacters_); }
+    /// The `specialCharacters` that `CodePageMapper::Translate` answered for the run, as bytes:
+    /// `SetPostCodePageSpecialCharacters(result.specialCharacters.Narrow().c_str())`. Without them each marker prints
+    /// twice.
     void SetPostCodePageSpecialCharacters(const char* bytes) { specialCharacters_ = bytes ? bytes : ""; }
     char GetDelChr() const { return specialCharacters_[0]; }
     char GetPilcrowChr() const { return specialCharacters_.empty() ? '\0' : specialCharacters_[1]; }

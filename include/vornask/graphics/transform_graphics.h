@@ -32,6 +32,8 @@ public:
     /// Of the turned graphic; -1 when there is none.
     std::int32_t GetGraphicWidth() const { return GetImageWidth(); }
     std::int32_t GetGraphicHeight() const { return GetImageHeight(); }
+    /// The bytes of a row, by which the rows are copied: a bitmap's `GetProcessedByteWidth`. After
+    /// `AlignX_ByteBoundary` the width may reach beyond them; those pixels are blank.
     std::int32_t GetGraphicByteWidth() const { return GetImageByteWidth(); }
 
 protected:

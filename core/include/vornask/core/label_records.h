@@ -145,7 +145,9 @@ union QD2DParameters {
     } Composite;
 };
 
-/// A 2D or stacked code.
+/// A 2D or stacked code. As a data font's record, it keeps all that the library does not set or read: of a QR code
+/// only `ManualMode` and `FNC1` are read, and of a Data Matrix `ECC` and `AutoFormatID`, which with `Columns` and
+/// `Rows` always come as 0.
 struct QD2DBarCodeData {
     std::uint16_t HeaderSize;
     std::uint16_t Reserved;

@@ -32,7 +32,8 @@ struct StockSize {
 
 /// A size and kind of label, card or sheet.
 struct Stock {
-    std::uint16_t id = 256;  ///< What `dmPaperSize` names it by.
+    /// What `dmPaperSize` names it by. Any other paper size, 0 among them, takes the model's first stock.
+    std::uint16_t id = 256;
     OString name = "4 x 6 in";
     Measurement width = Measurement::FromInches(4);
     Measurement height = Measurement::FromInches(6);

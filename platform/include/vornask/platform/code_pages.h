@@ -20,7 +20,7 @@ inline constexpr char32_t kLowSurrogates = 0xDC00;
 constexpr bool IsHighSurrogate(char32_t unit) { return unit >> 10 == kHighSurrogates >> 10; }
 constexpr bool IsLowSurrogate(char32_t unit) { return unit >> 10 == kLowSurrogates >> 10; }
 
-/// The system's ANSI code page, for which `CP_ACP` stands.
+/// The system's ANSI code page, for which `CP_ACP` stands. Here it is always 1252.
 VORNASK_PLATFORM_EXPORT std::uint32_t GetACP();
 
 VORNASK_PLATFORM_EXPORT bool IsDBCSLeadByteEx(std::uint32_t codePage, std::uint8_t byte);

@@ -1,0 +1,211 @@
+// Runs the worked functions of docs/writing-a-module.md, which the build takes from it, on pages turned every way.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <vornask/core/locale_utility.h>
+#include <vornask/core/pfm.h>
+#include <vornask/device/driver_layer.h>
+#include <vornask/device/prtdev.h>
+#include <vornask/fields/field_data.h>
+#include <vornask/fields/prtfield_text.h>
+#include <vornask/fonts/code_page_mapper.h>
+#include <vornask/foundation/markers.h>
+#include <vornask/platform/spooler.h>
+
+using namespace vornask;
+
+#include "guide_functions.inc"
+
+namespace {
+
+int failures = 0;
+
+void Check(bool holds, const std::string& what) {
+    if (holds) return;
+    std::printf("wrong: %s\n", what.c_str());
+    ++failures;
+}
+
+/// What a text field prints: its position, its angle and its bytes with each marker once.
+class TextField : public prtfield_text {
+public:
+    using prtfield_text::prtfield_text;
+    void Phase(int phase) override {
+        if (phase != 0) return;
+        FieldData data;
+        data.Set(this);
+        *GetStream() << GetCodePageSelect() << GetFontSelect() << ' ' << GetX() << ',' << GetY() << ','
+                     << GetRotationAngle() << ',' << GetWidth() << ' ' << data.GetData() << endl;
+    }
+};
+
+class Module : public prtdev {
+public:
+    using prtdev::prtdev;
+    void CreatePrtConfigDependencies() override { SetPrtConfigDependencies({}); }
+    void Release() override { delete this; }
+    void Draw(TextData& text) override {
+        AdjustPos(text, 0, 0);
+        AddFieldToCurrentSide(std::make_unique<TextField>(text, GetCurrentSideFieldCollection()));
+    }
+    int Turns() const { return (GetOrientation() - GetModel()->GetNaturalOrientation()) & 3; }
+    void DrawLine(const QDLineData& line) override {
+        QDLineData moved = line;
+        OntoDrawnDots(moved, Turns(), GetModel()->GetLineThicknessAnchor());
+        lines.push_back(moved);
+    }
+    void DrawBox(const QDBoxData& box) override {
+        QDBoxData moved = box;
+        OntoDrawnDots(moved, Turns());
+        boxes.push_back(moved);
+    }
+    void EndPage() override {
+        Phase(0, kFrontSide);
+        ClearFields();
+    }
+
+    std::vector<QDLineData> lines;
+    std::vector<QDBoxData> boxes;
+};
+
+/// A font whose 'ü' is wider than its other characters, on a printer that takes UTF-8.
+PrinterDescription Printer(ThicknessAnchor thickness) {
+    std::vector<std::uint16_t> widths(224, 500);
+    widths[0xFC - 32] = 900;
+    return {.name = "Guide",
+            .lineThicknessAnchor = thickness,
+            .boxThicknessAnchor = thickness,
+            .fonts = {.prefix = "LP",
+                      .groups = {{.name = "Resident", .pfmNames = {"sans.pfm"}, .encodingClass = "Resident"}},
+                      .pfms = {{"sans.pfm", BuildPfm({.face = "Sans",
+                                                      .scalable = true,
+                                                      .height = 1000,
+                                                      .ascent = 800,
+                                                      .averageWidth = 500,
+                                                      .widths = widths,
+                                                      .select = "SANS"})}},
+                      .encodings = {{.name = "UTF-8", .classes = {"Resident"}, .select = "UTF8:"}}}};
+}
+
+/// A job on a page turned `turns` quarter turns, set up as the guide says.
+struct Job {
+    Job(int turns, ThicknessAnchor thickness, bool listFonts = true) {
+        struct {
+            DEVMODEW mode;
+            prtconfig configuration;
+        } block = {{.dmSize = sizeof(DEVMODEW),
+                    .dmDriverExtra = sizeof(prtconfig),
+                    .dmOrientation = turns % 2 == 0 ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE,
+                    .dmCopies = 1,
+                    .dmPrintQuality = 203,
+                    .dmYResolution = 203}};
+        block.configuration.Set(ConfigOption::HalfTurn, turns >= 2);
+        layer.SetDevMode(&block.mode);
+        layer.SetModel(new PrinterModel(Printer(thickness)));
+        layer.SetDevice(device = new Module(layer.GetModel()));
+        device->SetPrtStream(&stream);
+        device->init(&layer, port.GetHandle());
+        if (listFonts) layer.EnumerateFontMetrics();
+        device->InitDoc();
+    }
+
+    std::string Output() {
+        stream.flush();
+        return port.Received();
+    }
+
+    PrinterPort port;
+    prtstream stream;
+    DriverLayer_Win32 layer;
+    Module* device = nullptr;  ///< The layer's.
+};
+
+/// The printer's dot of a page dot, by the guide's table.
+OPoint OnPrinter(OPoint dot, int turns, int width, int height) {
+    const OPoint turned[] = {
+        dot, {dot.y, width - 1 - dot.x}, {width - 1 - dot.x, height - 1 - dot.y}, {height - 1 - dot.y, dot.x}};
+    return turned[turns];
+}
+
+ORect OnPrinter(const ORect& dots, int turns, const prtdev& device) {
+    const int width = device.GetPrintableWidth();
+    const int height = device.GetPrintableHeight();
+    const OPoint a = OnPrinter({dots.left, dots.top}, turns, width, height);
+    const OPoint b = OnPrinter({dots.right, dots.bottom}, turns, width, height);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+/// The dots that a stroke covers, at a top-left anchor, by the guide's table of thickness anchors.
+ORect Covered(const QDLineData& line, ThicknessAnchor thickness) {
+    const int before = thickness == ThicknessAnchor::Center ? line.Thickness / 2 : 0;
+    if (line.Vertical) return {line.X - before, line.Y, line.X - before + line.Thickness - 1, line.Y + line.Length - 1};
+    return {line.X, line.Y - before, line.X + line.Length - 1, line.Y - before + line.Thickness - 1};
+}
+
+ORect Covered(const QDBoxData& box, ThicknessAnchor thickness) {
+    const int t = box.Thickness;
+    const int before = thickness == ThicknessAnchor::Center ? t / 2 : thickness == ThicknessAnchor::Outside ? t - 1 : 0;
+    const int after = thickness == ThicknessAnchor::Center    ? t - 1 - t / 2
+                      : thickness == ThicknessAnchor::Outside ? t - 1
+                                                              : 0;
+    return {box.X - before, box.Y - before, box.X + box.Width - 1 + after, box.Y + box.Height - 1 + after};
+}
+
+std::string Text(const ORect& rect) {
+    return "(" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ", " + std::to_string(rect.right) +
+           ", " + std::to_string(rect.bottom) + ")";
+}
+
+void CheckTextRun() {
+    const std::u16string text = u"Z\u00fcrich \u00b6 5";  // A pilcrow that opens no tag is printed once.
+    const std::string bytes = "Z\xC3\xBCrich \xC2\xB6 5";
+    Job unlisted(0, ThicknessAnchor::Inside, false);
+    Check(!DrawTextRun(unlisted.layer, *unlisted.device, u"LP Sans", 40, 40, 60, 0, text), "a font before the list");
+    for (int turns = 0; turns < 4; ++turns) {
+        Job job(turns, ThicknessAnchor::Inside);
+        Check(!DrawTextRun(job.layer, *job.device, u"LP Serif", 40, 40, 60, 0, text), "a font that is not listed");
+        Check(DrawTextRun(job.layer, *job.device, u"LP Sans", 40, 40, 60, 0, text), "the listed font");
+        job.device->prtdev::EndPage();
+        job.device->prtdev::EndDoc();
+        // Nine characters of 20 dots and the 'ü' of 36, at a cell of 40 dots.
+        const OPoint at = OnPrinter({40, 60}, turns, job.device->GetPrintableWidth(), job.device->GetPrintableHeight());
+        const std::string expected = "UTF8:SANS " + std::to_string(at.x) + ',' + std::to_string(at.y) + ',' +
+                                     std::to_string(900 * turns) + ",216 " + bytes + "\r\n";
+        Check(job.Output() == expected, "text at " + std::to_string(turns) + " turns: " + job.Output());
+    }
+}
+
+void CheckStrokes() {
+    for (const ThicknessAnchor anchor : {ThicknessAnchor::Center, ThicknessAnchor::Inside, ThicknessAnchor::Outside}) {
+        std::vector<ORect> upright;
+        for (int turns = 0; turns < 4; ++turns) {
+            Job job(turns, anchor);
+            for (std::uint16_t thickness = 1; thickness <= 4; ++thickness) {
+                job.device->Render(QDLineData{.X = 40, .Y = 60, .Length = 30, .Thickness = thickness});
+                job.device->Render(QDLineData{.X = 40, .Y = 60, .Length = 30, .Thickness = thickness, .Vertical = 1});
+                job.device->Render(QDBoxData{.X = 40, .Y = 60, .Width = 30, .Height = 20, .Thickness = thickness});
+            }
+            std::vector<ORect> covered;
+            for (const QDLineData& line : job.device->lines) covered.push_back(Covered(line, anchor));
+            for (const QDBoxData& box : job.device->boxes) covered.push_back(Covered(box, anchor));
+            if (turns == 0) upright = covered;
+            for (std::size_t stroke = 0; stroke < covered.size() && stroke < upright.size(); ++stroke) {
+                const ORect expected = OnPrinter(upright[stroke], turns, *job.device);
+                Check(covered[stroke] == expected, "stroke " + std::to_string(stroke) + " at " + std::to_string(turns) +
+                                                       " turns: " + Text(covered[stroke]) + " for " + Text(expected));
+            }
+            Check(covered.size() == 12, "a stroke for each line and box");
+        }
+    }
+}
+
+}  // namespace
+
+int main() {
+    CheckTextRun();
+    CheckStrokes();
+    return failures == 0 ? 0 : 1;
+}
