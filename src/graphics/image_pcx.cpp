@@ -33,6 +33,16 @@ int EndOfRun(const unsigned char* row, int start, int size) {
     return end;
 }
 
+/// How many bytes from `start` on each differ from the one after them, up to a word's worth: each is a run of its own.
+/// 0 where too few bytes follow to tell.
+int SinglesFrom(const unsigned char* row, int start, int size) {
+    if (start + kWordSize >= size) return 0;
+    const Word difference = LoadWord(row + start) ^ LoadWord(row + start + 1);
+    constexpr Word kLow7 = InEveryByte(0x7F);
+    const Word equal = ~(((difference & kLow7) + kLow7) | difference | kLow7);
+    return std::countl_zero(equal) / 8;
+}
+
 }  // namespace
 
 void ImagePCX::SetDimensions(int width, int height) {
@@ -77,6 +87,10 @@ std::uint16_t ImagePCX::encLine(const unsigned char* row, unsigned char* out) co
     const int rowSize = std::min(rowByteWidth_, lineSize);
     int done = 0;
     while (done < rowSize) {
+        // Ink of text rarely fills a byte, so most runs are a single byte, and are found a word at a time.
+        const int singles = SinglesFrom(row, done, rowSize);
+        for (const int end = done + singles; done < end; ++done) put(static_cast<unsigned char>(~row[done]), 1);
+        if (singles != 0) continue;
         const auto value = static_cast<unsigned char>(~row[done]);
         const int end = EndOfRun(row, done, rowSize);
         // White at the end of the row makes one run with the white that fills the line.
