@@ -45,6 +45,27 @@ TEST(ImagePcx, EncodesRuns) {
     }
 }
 
+TEST(ImagePcx, EmittersCountWhatTheyWouldWriteAndAnswer0WhenWriting) {
+    const struct {
+        unsigned char value, count;
+        std::string bytes;
+    } runs[] = {{0x12, 1, "\x12"}, {0xC5, 1, "\xC1\xC5"}, {0x12, 63, "\xFF\x12"}, {0x00, 2, "\xC2\0"s}};
+    for (const auto& [value, count, bytes] : runs) {
+        std::string written(2, '-');
+        EXPECT_EQ(ImagePCX::encput(value, count), bytes.size());
+        EXPECT_EQ(ImagePCX::encput(value, count, reinterpret_cast<unsigned char*>(written.data())), 0);
+        EXPECT_EQ(written.substr(0, bytes.size()), bytes);
+    }
+
+    ImagePCX image;
+    image.SetDimensions(24, 1);
+    const unsigned char row[] = {0x00, 0xED, 0xED};
+    std::string written(8, '-');
+    EXPECT_EQ(image.encLine(row), 6);
+    EXPECT_EQ(image.encLine(row, reinterpret_cast<unsigned char*>(written.data())), 0);
+    EXPECT_EQ(written, "\xC1\xFF\xC2\x12\xC1\xFF--");
+}
+
 TEST(ImagePcx, KeepsTheBytesOfItsImages) {
     const struct {
         Picture picture;
