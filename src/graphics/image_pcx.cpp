@@ -33,6 +33,22 @@ int EndOfRun(const unsigned char* row, int start, int size) {
     return end;
 }
 
+/// How many bytes from `start` on each differ from the one after them, up to a word's worth: each is a run of its own.
+/// 0 where too few bytes follow to tell.
+int SinglesFrom(const unsigned char* row, int start, int size) {
+    if (start + kWordSize >= size) return 0;
+    const Word difference = LoadWord(row + start) ^ LoadWord(row + start + 1);
+    constexpr Word kLow7 = InEveryByte(0x7F);
+    const Word equal = ~(((difference & kLow7) + kLow7) | difference | kLow7);
+    return std::countl_zero(equal) / 8;
+}
+
+/// How many of the leftmost `count` bytes of a word of a processed row need a run mark although they stand alone: those
+/// whose two highest bits are clear, which become 0xC0 or more when inverted.
+int MarkedAlone(Word word, int count) {
+    return std::popcount(~word & ~(word << 1) & InEveryByte(0x80) & LeftBits(std::int64_t{count} * 8));
+}
+
 }  // namespace
 
 void ImagePCX::SetDimensions(int width, int height) {
@@ -58,18 +74,20 @@ void ImagePCX::SizeFor(const SBITMAP& bitmap) {
 std::uint16_t ImagePCX::encput(unsigned char value, unsigned char count, unsigned char* out) {
     // Text makes this choice unpredictable, so there is no branch on it: a bare value overwrites the count.
     const int counted = int{count != 1} | int{value >= kRunMark};
-    if (out) {
-        out[0] = kRunMark | count;
-        out[counted] = value;
-    }
-    return static_cast<std::uint16_t>(1 + counted);
+    if (!out) return static_cast<std::uint16_t>(1 + counted);
+    out[0] = kRunMark | count;
+    out[counted] = value;
+    return 0;
 }
 
 std::uint16_t ImagePCX::encLine(const unsigned char* row, unsigned char* out) const {
     int size = 0;
     const auto put = [&](unsigned char value, int count) {
         for (; count > 0; count -= kLongestRun) {
-            size += encput(value, static_cast<unsigned char>(std::min(count, kLongestRun)), out ? out + size : nullptr);
+            const auto run = static_cast<unsigned char>(std::min(count, kLongestRun));
+            // Writing answers 0, so where the next run goes is always counted.
+            if (out) encput(value, run, out + size);
+            size += encput(value, run);
         }
     };
 
@@ -77,6 +95,19 @@ std::uint16_t ImagePCX::encLine(const unsigned char* row, unsigned char* out) co
     const int rowSize = std::min(rowByteWidth_, lineSize);
     int done = 0;
     while (done < rowSize) {
+        // Ink of text rarely fills a byte, so most runs are a single byte, and are found a word at a time.
+        const int singles = SinglesFrom(row, done, rowSize);
+        if (singles != 0) {
+            if (out) {
+                for (int single = done; single < done + singles; ++single) {
+                    put(static_cast<unsigned char>(~row[single]), 1);
+                }
+            } else {
+                size += singles + MarkedAlone(LoadWord(row + done), singles);
+            }
+            done += singles;
+            continue;
+        }
         const auto value = static_cast<unsigned char>(~row[done]);
         const int end = EndOfRun(row, done, rowSize);
         // White at the end of the row makes one run with the white that fills the line.
@@ -85,7 +116,7 @@ std::uint16_t ImagePCX::encLine(const unsigned char* row, unsigned char* out) co
         done = end;
     }
     put(kWhite, lineSize - done);
-    return static_cast<std::uint16_t>(size);
+    return out ? 0 : static_cast<std::uint16_t>(size);
 }
 
 bool ImagePCX::Convert(SBITMAP& bitmap) {
@@ -105,15 +136,21 @@ bool ImagePCX::Convert(SBITMAP& bitmap) {
 }
 
 void ImagePCX::EncodeRows(const SBITMAP& bitmap) {
-    std::vector<unsigned char> line(std::size_t{2} * header_.BytesPerLine);
-    std::uint16_t size = 0;
+    std::size_t size = 0;
     const unsigned char* above = nullptr;
     rowEnds_.reserve(bitmap.GetProcessedHeight());
     for (std::int32_t y = 0; y < bitmap.GetProcessedHeight(); ++y) {
-        // A row that repeats the one above is still in `line`.
         const unsigned char* row = bitmap.ProcessedScanline(y, 0);
-        if (!above || !std::equal(row, row + rowByteWidth_, above)) size = encLine(row, line.data());
-        encoded_.insert(encoded_.end(), line.begin(), line.begin() + size);
+        const std::size_t start = encoded_.size();
+        if (above && std::equal(row, row + rowByteWidth_, above)) {
+            // A row that repeats the one above repeats its bytes.
+            encoded_.resize(start + size);
+            std::copy_n(encoded_.data() + start - size, size, encoded_.data() + start);
+        } else {
+            size = encLine(row);
+            encoded_.resize(start + size);
+            encLine(row, encoded_.data() + start);
+        }
         rowEnds_.push_back(static_cast<std::uint32_t>(encoded_.size()));
         above = row;
     }

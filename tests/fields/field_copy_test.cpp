@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "vornask/fields/prtfield_command.h"
 #include "vornask/fields/prtfield_magstripe.h"
 #include "vornask/fields/prtfield_rfid.h"
 #include "vornask/fields/prtfield_text.h"
+
+#include "support/recording_device.h"
 
 namespace vornask {
 namespace {
@@ -21,6 +24,20 @@ std::string Describe(const prtfield_text& field) { return Describe(field, field.
 std::string Describe(const prtfield_RFID& field) { return Describe(field, field.GetData(), field.GetAction()); }
 std::string Describe(const prtfield_magstripe& field) {
     return Describe(field, field.GetData(), field.GetTrackNumber());
+}
+
+/// The printer whose side the command fields name.
+test::TestPrinter& Printer() {
+    static test::TestPrinter printer;
+    return printer;
+}
+
+/// What a copy of the field sends in phase 3, and its lock.
+std::string Describe(const prtfield_command& field) {
+    const std::size_t before = Printer().Output().size();
+    prtfield_command sender = field;
+    sender.Phase(3);
+    return Printer().Output().substr(before) + (field.IsLocked() ? " locked" : "");
 }
 
 /// Moves a locked field into a new one and that over another, and answers what each of them then is.
@@ -55,6 +72,9 @@ TEST(FieldCopies, AMovedFieldIsCopiedAndStaysWhole) {
         return prtfield_magstripe(record, nullptr);
     };
     EXPECT_THAT(MoveAround(stripe("41", 3), stripe("", 0)), Each("41 3 locked shared"));
+
+    FieldCollection* side = Printer().device.GetCurrentSideFieldCollection();
+    EXPECT_THAT(MoveAround(prtfield_command("41", side, 3), prtfield_command("", side, 0)), Each("41\r\n locked"));
 }
 
 }  // namespace

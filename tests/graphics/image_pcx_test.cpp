@@ -45,6 +45,56 @@ TEST(ImagePcx, EncodesRuns) {
     }
 }
 
+TEST(ImagePcx, EmittersCountWhatTheyWouldWriteAndAnswer0WhenWriting) {
+    const struct {
+        unsigned char value, count;
+        std::string bytes;
+    } runs[] = {{0x12, 1, "\x12"}, {0xC5, 1, "\xC1\xC5"}, {0x12, 63, "\xFF\x12"}, {0x00, 2, "\xC2\0"s}};
+    for (const auto& [value, count, bytes] : runs) {
+        std::string written(2, '-');
+        EXPECT_EQ(ImagePCX::encput(value, count), bytes.size());
+        EXPECT_EQ(ImagePCX::encput(value, count, reinterpret_cast<unsigned char*>(written.data())), 0);
+        EXPECT_EQ(written.substr(0, bytes.size()), bytes);
+    }
+
+    ImagePCX image;
+    image.SetDimensions(24, 1);
+    const unsigned char row[] = {0x00, 0xED, 0xED};
+    std::string written(8, '-');
+    EXPECT_EQ(image.encLine(row), 6);
+    EXPECT_EQ(image.encLine(row, reinterpret_cast<unsigned char*>(written.data())), 0);
+    EXPECT_EQ(written, "\xC1\xFF\xC2\x12\xC1\xFF--");
+}
+
+TEST(ImagePcx, KeepsTheBytesOfItsImages) {
+    const struct {
+        Picture picture;
+        int alignedTo;
+        std::int32_t size;
+        std::uint32_t crc;
+    } cases[] = {
+        {Framed(Noise(131, 14), {0, 600, 3, 3}), 0, 499, 914892336},
+        {Draw(40, 6, [](int x, int y) { return (x + y / 2) % 3 == 0; }), 0, 180, 619868443},
+        {Framed(Noise(10, 3), {.right = 6}), 5, 144, 255044545},
+        {Draw(520, 2, [](int x, int) { return x < 510; }), 0, 138, 3148526202},
+        {Draw(1200, 9, [](int x, int y) { return (x / 8 * 7 + y) % 5 < 2 && x % 8 < 6; }), 0, 1750, 3300575730},
+    };
+    for (const auto& [picture, alignedTo, size, crc] : cases) {
+        SBITMAP bitmap;
+        Fill(bitmap, {picture});
+        bitmap.Process();
+        bitmap.AlignX_ByteBoundary(alignedTo);
+        ImagePCX image;
+        ASSERT_TRUE(image.Convert(bitmap));
+        const std::string whole = Segment(image, 0, UINT16_MAX);
+        EXPECT_EQ(std::ssize(whole), size);
+        EXPECT_EQ(CRC32(whole.data(), whole.size()), crc);
+        EXPECT_EQ(image.GetSize(), size);
+        EXPECT_EQ(ImagePCX().CalculateTotalEncodedSize(bitmap), size);
+        EXPECT_EQ(image.GetChecksum(), CRC32(whole.data() + 128, whole.size() - 128));
+    }
+}
+
 TEST(ImagePcx, WritesItsHeader) {
     SBITMAP bitmap;
     bitmap.SetDimensions(17, 3, 1);

@@ -72,9 +72,9 @@ public:
     /// Every stored row, whatever the header says, and answers whether the file was written.
     bool WriteToFile(const OString& path) const;
 
-    /// Encodes a run of 1 to 63 bytes to `out`, or only counts when that is null, and answers the size.
+    /// Encodes a run of 1 to 63 bytes to `out` and answers 0, or, when that is null, answers the size it would write.
     static std::uint16_t encput(unsigned char value, unsigned char count, unsigned char* out = nullptr);
-    /// The same for a processed row of the width last set. `out` has room for twice the header's bytes per line.
+    /// The same for a processed row of the width last set. `out` has room for the size that counting answers.
     std::uint16_t encLine(const unsigned char* row, unsigned char* out = nullptr) const;
 
 private:
