@@ -75,12 +75,12 @@ void SettingsStore::Unlock(bool keepChanges) noexcept {
 void SettingsStore::Reload() {
     if (!File::Exists(path_)) return saved_.clear();
 
-    const auto text = File::ReadAll(path_, FileUse::Private);
-    if (!text) {
+    const auto text = File::ReadAll(path_, FileUse::Private, kLargestSettingsFile);
+    if (!text && errno != EFBIG) {
         mayReplaceFile_ = false;
         return Report("could not be read.");
     }
-    auto settings = ParseSettings(*text);
+    auto settings = text ? ParseSettings(*text) : std::nullopt;
     if (!settings) SetDamagedFileAside();
     saved_ = settings ? std::move(*settings) : Settings();
 }

@@ -143,12 +143,23 @@ bool File::Sync() { return ScopedFaults::Allow(SystemCall::FileSync) && fsync(de
 
 bool File::Close() { return descriptor_ < 0 || close(std::exchange(descriptor_, -1)) == 0; }
 
-std::optional<std::string> File::ReadAll(const std::string& path, FileUse use) {
+std::optional<std::string> File::ReadAll(const std::string& path, FileUse use, std::size_t most) {
     File file;
     if (!(use == FileUse::Private ? file.OpenPrivate(path, O_RDONLY) : file.OpenForReading(path))) return std::nullopt;
+    // The size that the system knows is asked first, so that nothing of a file too large is read; it may still grow.
+    struct stat status {};
+    if (fstat(file.descriptor_, &status) == 0 && status.st_size > 0 &&
+        static_cast<std::uintmax_t>(status.st_size) > most) {
+        errno = EFBIG;
+        return std::nullopt;
+    }
     std::string content;
     char chunk[4096];
     while (const auto got = file.Read(chunk, sizeof chunk)) {
+        if (*got > most - content.size()) {
+            errno = EFBIG;
+            return std::nullopt;
+        }
         content.append(chunk, *got);
         if (*got < sizeof chunk) return content;
     }

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -220,6 +221,33 @@ TEST_F(Registry, ADamagedFileIsSetAsideAndReadsAsDefaults) {
         EXPECT_EQ(File::ReadAll(aside), damaged[i]);
     }
     EXPECT_EQ(errors.texts.size(), damaged.size());
+}
+
+TEST_F(Registry, AFileLargerThanAnyStoreIsSetAsideUnread) {
+    constexpr std::uintmax_t kSize = 3ull << 30;
+    fs::create_directories(dir / "state");
+    test::WriteFile(file, "Vornask settings 1\n");
+    fs::resize_file(file, kSize);  // Sparse: it takes no room on the disk.
+
+    const pid_t child = fork();
+    if (child == 0) {  // On a machine that has not the memory to read it.
+        rlimit memory{};
+        getrlimit(RLIMIT_AS, &memory);
+        memory.rlim_cur = std::stoull(test::ReadFile("/proc/self/statm")) * sysconf(_SC_PAGESIZE) + (512 << 20);
+        setrlimit(RLIMIT_AS, &memory);
+        try {
+            PrinterRegistry registry = Open();
+            registry.SetDWORD("a", 1);
+            _exit(registry.GetDWORD("a") == 1 ? 0 : 1);
+        } catch (const std::bad_alloc&) {
+            _exit(2);
+        }
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(fs::file_size(file + ".damaged"), kSize);
+    EXPECT_EQ(Open().GetDWORD("a"), 1u);
 }
 
 TEST(LoggedName, EscapesEveryControlCharacterAndNothingElse) {

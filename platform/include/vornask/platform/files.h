@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,8 +44,11 @@ public:
     /// Answers false when the system reports that something written was lost.
     bool Close();
 
-    /// The whole content; nothing when the file is missing or cannot be read.
-    static std::optional<std::string> ReadAll(const std::string& path, FileUse use = FileUse::Shared);
+    /// The whole content; nothing when the file is missing or cannot be read, and nothing, with `errno` EFBIG, when it
+    /// holds more than `most` bytes. Of such a file no more than `most` bytes are read, and none when the system knows
+    /// its size.
+    static std::optional<std::string> ReadAll(const std::string& path, FileUse use = FileUse::Shared,
+                                              std::size_t most = SIZE_MAX);
     /// Gives the file new content in one step, so that after a crash or a failure it holds the old content or the new.
     /// The new content is written to a draft beside the file first, which is renamed into place.
     static bool Replace(const std::string& path, std::string_view content, FileUse use = FileUse::Shared);
