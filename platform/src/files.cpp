@@ -67,6 +67,9 @@ std::optional<pid_t> DraftWriter(std::string_view suffix) {
 
 bool IsAlive(pid_t process) { return kill(process, 0) == 0 || errno != ESRCH; }
 
+/// Why a private file may not be used; 0 when it may. A second name, which a hard link is, may lie anywhere.
+int PrivateRefusal(const struct stat& status) { return S_ISREG(status.st_mode) && status.st_nlink == 1 ? 0 : EINVAL; }
+
 bool IsDirectory(const std::string& path) {
     struct stat status {};
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
@@ -85,9 +88,9 @@ bool File::OpenPrivate(const std::string& path, int flags) {
     // Not blocking, so that a pipe in the file's place cannot stall the opening.
     if (!Open(path, flags | O_NOFOLLOW | O_NONBLOCK, kPrivatePermissions)) return false;
     struct stat status {};
-    if (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (const int refusal = fstat(descriptor_, &status) == 0 ? PrivateRefusal(status) : errno; refusal != 0) {
         Close();
-        errno = EINVAL;
+        errno = refusal;
         return false;
     }
     // Also a file that an older version made with the umask's permissions.
@@ -174,10 +177,11 @@ bool File::Replace(const std::string& path, std::string_view content, FileUse us
     const std::string draftName = DraftName(*target);
 
     // Renaming needs no right to the old file, so ask: what may not be written, or is no plain file, stays. A private
-    // file's name is not followed, so a link there is refused too.
+    // file's name is not followed, so a link of either kind there is refused too.
     struct stat old {};
     const bool existed = (isPrivate ? lstat(target->c_str(), &old) : stat(target->c_str(), &old)) == 0;
-    if (existed && (!S_ISREG(old.st_mode) || access(target->c_str(), W_OK) != 0)) {
+    const bool refused = existed && (isPrivate ? PrivateRefusal(old) != 0 : !S_ISREG(old.st_mode));
+    if (refused || (existed && access(target->c_str(), W_OK) != 0)) {
         errno = EINVAL;
         return false;
     }

@@ -127,15 +127,22 @@ TEST_F(Registry, TheFolderAndTheFilesAreTheOwnersWhateverTheUmask) {
 }
 
 TEST_F(Registry, ALinkInPlaceOfTheFileOrItsLockIsRefused) {
-    for (const std::string& path : {file, file + ".lock"}) {
-        fs::remove_all(dir / "state");
-        fs::create_directories(dir / "state");
-        fs::create_symlink(dir / "outside", path);
-        errors.texts.clear();
-        Open().SetDWORD("a", 1);
-        EXPECT_FALSE(fs::exists(dir / "outside")) << path;
-        EXPECT_TRUE(fs::is_symlink(path));
-        EXPECT_THAT(errors.texts, testing::Contains(HasSubstr("could not be saved"))) << path;
+    const std::string outside = dir / "outside";
+    const fs::perms outsidePermissions = fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read;
+    for (const bool hard : {false, true}) {
+        for (const std::string& path : {file, file + ".lock"}) {
+            fs::remove_all(dir / "state");
+            fs::create_directories(dir / "state");
+            test::WriteFile(outside, "outside");
+            fs::permissions(outside, outsidePermissions);
+            hard ? fs::create_hard_link(outside, path) : fs::create_symlink(outside, path);
+            errors.texts.clear();
+            Open().SetDWORD("a", 1);
+            EXPECT_EQ(test::ReadFile(outside), "outside") << path;
+            EXPECT_EQ(PermissionsOf(outside), outsidePermissions) << path;
+            EXPECT_TRUE(fs::is_symlink(path) || fs::hard_link_count(path) == 2) << path;
+            EXPECT_THAT(errors.texts, testing::Contains(HasSubstr("could not be saved"))) << path;
+        }
     }
 }
 

@@ -17,8 +17,8 @@ namespace vornask {
 enum class FileUse {
     /// Anyone's: a link is followed, and a replaced file keeps its permissions.
     Shared,
-    /// The program's own: a name that is a link, or anything but a plain file, is refused, and a file that is made or
-    /// replaced may be read and written by its owner alone, whatever the umask.
+    /// The program's own: a name that is a link of either kind, or anything but a plain file, is refused, and a file
+    /// that is made or replaced may be read and written by its owner alone, whatever the umask.
     Private,
 };
 
