@@ -41,6 +41,19 @@ std::vector<std::string> DraftsOf(const std::string& file) {
     return drafts;
 }
 
+constexpr uid_t kAnotherUser = 54321;
+constexpr fs::perms kOwnerOnly = fs::perms::owner_all;
+
+/// Who has the settings folder, the file and its lock, what others may do in the folder, and which of them, if any, the
+/// store must not trust.
+struct Ownership {
+    fs::perms folder = kOwnerOnly;
+    uid_t folderOwner = geteuid();
+    uid_t fileOwner = geteuid();
+    uid_t lockOwner = geteuid();
+    enum { None, Folder, File, Lock } distrusted = None;
+};
+
 class Registry : public testing::Test {
 protected:
     /// A store of its own on the printer's file, as another process would have.
@@ -53,6 +66,40 @@ protected:
             const OAutoLock lock(registry.GetMutex());
             registry.SetDWORD("count", registry.GetDWORD("count") + 1);
         }
+    }
+
+    /// Opens the store on a file that lets a document's text pass printer commands, in a folder set up as `how` says.
+    /// A store that trusts it follows the file; one that does not logs once, and keeps its values from the file.
+    void ExpectTrust(const Ownership& how) {
+        const std::string folder = dir / "state";
+        const std::string lock = file + ".lock";
+        const std::string content = "Vornask settings 1\nSettings:Passthrough/Passthrough Escape Text=number 1\nend\n";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        test::WriteFile(file, content);
+        test::WriteFile(lock, "");
+        for (const auto& [path, owner] :
+             {std::pair(file, how.fileOwner), {lock, how.lockOwner}, {folder, how.folderOwner}}) {
+            ASSERT_EQ(chown(path.c_str(), owner, -1), 0) << path;
+        }
+        fs::permissions(folder, how.folder);
+        errors.texts.clear();
+
+        PrinterRegistry registry = Open();
+        registry.SetDWORD("a", 1);
+        EXPECT_EQ(registry.GetDWORD("a"), 1u);
+        const std::string distrusted[] = {"", folder, file, lock};
+        if (how.distrusted == Ownership::None) {
+            EXPECT_TRUE(registry.GetBool("Settings:Passthrough/Passthrough Escape Text"));
+            EXPECT_THAT(errors.texts, IsEmpty());
+            EXPECT_THAT(test::ReadFile(file), HasSubstr("\na=number 1\n"));
+            return;
+        }
+        EXPECT_FALSE(registry.GetBool("Settings:Passthrough/Passthrough Escape Text"));
+        EXPECT_THAT(errors.texts, ElementsAre(HasSubstr(distrusted[how.distrusted] + ",")));
+        ;
+        EXPECT_EQ(test::ReadFile(file), content);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
     }
 
     test::TempDir dir;
@@ -123,6 +170,35 @@ TEST_F(Registry, TheFolderAndTheFilesAreTheOwnersWhateverTheUmask) {
             EXPECT_EQ(PermissionsOf(path), fs::perms::owner_read | fs::perms::owner_write) << path;
         }
         EXPECT_EQ(Open().GetDWORD("a"), 1u);
+    }
+}
+
+TEST_F(Registry, AFolderThatOthersMayWriteInIsTrustedOnlyUnderTheStickyBit) {
+    using enum fs::perms;
+    const Ownership cases[] = {
+        {.folder = owner_all | group_all, .distrusted = Ownership::Folder},
+        {.folder = owner_all | others_write | others_exec, .distrusted = Ownership::Folder},
+        {.folder = owner_all | group_read | group_exec | others_read | others_exec},
+        {.folder = all | sticky_bit},
+        {.folder = owner_all | group_all | sticky_bit},
+    };
+    for (const Ownership& how : cases) {
+        SCOPED_TRACE(static_cast<int>(how.folder));
+        ExpectTrust(how);
+    }
+}
+
+TEST_F(Registry, WhatAnotherUserOwnsIsNotTrusted) {
+    if (geteuid() != 0) GTEST_SKIP() << "Only root can give a folder or a file to another user.";
+    const Ownership cases[] = {
+        {.folderOwner = kAnotherUser, .distrusted = Ownership::Folder},
+        {.fileOwner = kAnotherUser, .distrusted = Ownership::File},
+        {.folder = fs::perms::all | fs::perms::sticky_bit, .fileOwner = kAnotherUser, .distrusted = Ownership::File},
+        {.lockOwner = kAnotherUser, .distrusted = Ownership::Lock},
+    };
+    for (const Ownership& how : cases) {
+        SCOPED_TRACE(how.distrusted);
+        ExpectTrust(how);
     }
 }
 

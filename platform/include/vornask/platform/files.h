@@ -17,8 +17,9 @@ namespace vornask {
 enum class FileUse {
     /// Anyone's: a link is followed, and a replaced file keeps its permissions.
     Shared,
-    /// The program's own: a name that is a link of either kind, or anything but a plain file, is refused, and a file
-    /// that is made or replaced may be read and written by its owner alone, whatever the umask.
+    /// The program's own: a name that is a link of either kind, or anything but a plain file, is refused, and so, with
+    /// `errno` EPERM, is a file that another user owns; a file that is made or replaced may be read and written by its
+    /// owner alone, whatever the umask.
     Private,
 };
 
@@ -61,6 +62,9 @@ public:
     /// Makes the directory and those above it, each that it makes for its owner alone whatever the umask; true also
     /// when it is there already.
     static bool CreateDirectories(const std::string& path);
+    /// Whether what this process's user keeps in the folder stays as they left it: the folder is theirs or the
+    /// system's, and nobody else may write in it, unless the sticky bit keeps each to their own files there.
+    static bool IsTrustedFolder(const std::string& path);
 
 private:
     bool Open(const std::string& path, int flags, mode_t permissions = kSharedPermissions);
