@@ -40,12 +40,7 @@ bool SettingsStore::Lock() {
     std::unique_lock lock(mutex_);
     if (depth_ == 0 && !path_.empty()) {
         try {
-            // A process that holds the file for long is stuck, so it costs each process one wait, not one a lock.
-            const auto patience = waitedInVain_ ? std::chrono::milliseconds(0) : kLockPatience;
-            fileLocked_ = File::CreateDirectories(directory_) && fileLock_.Lock(path_ + ".lock", patience);
-            waitedInVain_ = !fileLocked_ && (errno == EWOULDBLOCK || waitedInVain_);
-            mayReplaceFile_ = fileLocked_;
-            Reload();
+            OpenTheFile();
         } catch (...) {
             fileLock_.Close();
             throw;
@@ -72,15 +67,37 @@ void SettingsStore::Unlock(bool keepChanges) noexcept {
     fileLock_.Close();
 }
 
+void SettingsStore::OpenTheFile() {
+    const bool hasFolder = File::CreateDirectories(directory_);
+    if (hasFolder && !File::IsTrustedFolder(directory_)) return Distrust(directory_);
+    // A process that holds the file for long is stuck, so it costs each process one wait, not one a lock.
+    const auto patience = waitedInVain_ ? std::chrono::milliseconds(0) : kLockPatience;
+    fileLocked_ = hasFolder && fileLock_.Lock(path_ + ".lock", patience);
+    if (hasFolder && !fileLocked_ && errno == EPERM) return Distrust(path_ + ".lock");
+    waitedInVain_ = !fileLocked_ && (errno == EWOULDBLOCK || waitedInVain_);
+    mayReplaceFile_ = fileLocked_;
+    Reload();
+}
+
+void SettingsStore::Distrust(const std::string& path) {
+    log_.LogErrorEvent("Another user can change " + LoggedName(path) +
+                       ", so the printer's settings are neither read from there nor saved.");
+    fileLock_.Close();
+    fileLocked_ = false;
+    path_.clear();
+    saved_.clear();
+}
+
 void SettingsStore::Reload() {
     if (!File::Exists(path_)) return saved_.clear();
 
-    const auto text = File::ReadAll(path_, FileUse::Private);
-    if (!text) {
+    const auto text = File::ReadAll(path_, FileUse::Private, kLargestSettingsFile);
+    if (!text && errno == EPERM) return Distrust(path_);
+    if (!text && errno != EFBIG) {
         mayReplaceFile_ = false;
         return Report("could not be read.");
     }
-    auto settings = ParseSettings(*text);
+    auto settings = text ? ParseSettings(*text) : std::nullopt;
     if (!settings) SetDamagedFileAside();
     saved_ = settings ? std::move(*settings) : Settings();
 }

@@ -37,6 +37,10 @@ public:
 
 private:
     const SettingValue* Find(std::string_view name) const;
+    /// Locks the file and reads it, unless another user can change the folder, the file or its lock.
+    void OpenTheFile();
+    /// Keeps the values in memory from now on, as a store without a file does, since another user can change `path`.
+    void Distrust(const std::string& path);
     void Reload();
     void SetDamagedFileAside();
     void Save();

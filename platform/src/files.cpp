@@ -67,6 +67,12 @@ std::optional<pid_t> DraftWriter(std::string_view suffix) {
 
 bool IsAlive(pid_t process) { return kill(process, 0) == 0 || errno != ESRCH; }
 
+/// Why a private file may not be used; 0 when it may. A second name, which a hard link is, may lie anywhere.
+int PrivateRefusal(const struct stat& status) {
+    if (!S_ISREG(status.st_mode) || status.st_nlink != 1) return EINVAL;
+    return status.st_uid == geteuid() ? 0 : EPERM;
+}
+
 bool IsDirectory(const std::string& path) {
     struct stat status {};
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
@@ -82,18 +88,21 @@ bool File::Open(const std::string& path, int flags, mode_t permissions) {
 }
 
 bool File::OpenPrivate(const std::string& path, int flags) {
+    // Asked before opening, since this user may not even be allowed to open another's file.
+    if (struct stat named{}; lstat(path.c_str(), &named) == 0 && named.st_uid != geteuid()) {
+        errno = EPERM;
+        return false;
+    }
     // Not blocking, so that a pipe in the file's place cannot stall the opening.
     if (!Open(path, flags | O_NOFOLLOW | O_NONBLOCK, kPrivatePermissions)) return false;
     struct stat status {};
-    if (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (const int refusal = fstat(descriptor_, &status) == 0 ? PrivateRefusal(status) : errno; refusal != 0) {
         Close();
-        errno = EINVAL;
+        errno = refusal;
         return false;
     }
     // Also a file that an older version made with the umask's permissions.
-    if (status.st_uid == geteuid() && (status.st_mode & ALLPERMS) != kPrivatePermissions) {
-        std::ignore = fchmod(descriptor_, kPrivatePermissions);
-    }
+    if ((status.st_mode & ALLPERMS) != kPrivatePermissions) std::ignore = fchmod(descriptor_, kPrivatePermissions);
     return true;
 }
 
@@ -143,12 +152,23 @@ bool File::Sync() { return ScopedFaults::Allow(SystemCall::FileSync) && fsync(de
 
 bool File::Close() { return descriptor_ < 0 || close(std::exchange(descriptor_, -1)) == 0; }
 
-std::optional<std::string> File::ReadAll(const std::string& path, FileUse use) {
+std::optional<std::string> File::ReadAll(const std::string& path, FileUse use, std::size_t most) {
     File file;
     if (!(use == FileUse::Private ? file.OpenPrivate(path, O_RDONLY) : file.OpenForReading(path))) return std::nullopt;
+    // The size that the system knows is asked first, so that nothing of a file too large is read; it may still grow.
+    struct stat status {};
+    if (fstat(file.descriptor_, &status) == 0 && status.st_size > 0 &&
+        static_cast<std::uintmax_t>(status.st_size) > most) {
+        errno = EFBIG;
+        return std::nullopt;
+    }
     std::string content;
     char chunk[4096];
     while (const auto got = file.Read(chunk, sizeof chunk)) {
+        if (*got > most - content.size()) {
+            errno = EFBIG;
+            return std::nullopt;
+        }
         content.append(chunk, *got);
         if (*got < sizeof chunk) return content;
     }
@@ -163,11 +183,12 @@ bool File::Replace(const std::string& path, std::string_view content, FileUse us
     const std::string draftName = DraftName(*target);
 
     // Renaming needs no right to the old file, so ask: what may not be written, or is no plain file, stays. A private
-    // file's name is not followed, so a link there is refused too.
+    // file's name is not followed, so a link of either kind there is refused too, and so is another user's file.
     struct stat old {};
     const bool existed = (isPrivate ? lstat(target->c_str(), &old) : stat(target->c_str(), &old)) == 0;
-    if (existed && (!S_ISREG(old.st_mode) || access(target->c_str(), W_OK) != 0)) {
-        errno = EINVAL;
+    const int refusal = !existed ? 0 : isPrivate ? PrivateRefusal(old) : S_ISREG(old.st_mode) ? 0 : EINVAL;
+    if (refusal != 0 || (existed && access(target->c_str(), W_OK) != 0)) {
+        errno = refusal != 0 ? refusal : EINVAL;
         return false;
     }
 
@@ -231,6 +252,13 @@ bool File::CreateDirectories(const std::string& path) {
         }
     }
     return true;
+}
+
+bool File::IsTrustedFolder(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
+    const bool ofThisUserOrTheSystem = status.st_uid == geteuid() || status.st_uid == 0;
+    return ofThisUserOrTheSystem && ((status.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (status.st_mode & S_ISVTX) != 0);
 }
 
 }  // namespace vornask

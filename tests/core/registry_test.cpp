@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +41,19 @@ std::vector<std::string> DraftsOf(const std::string& file) {
     return drafts;
 }
 
+constexpr uid_t kAnotherUser = 54321;
+constexpr fs::perms kOwnerOnly = fs::perms::owner_all;
+
+/// Who has the settings folder, the file and its lock, what others may do in the folder, and which of them, if any, the
+/// store must not trust.
+struct Ownership {
+    fs::perms folder = kOwnerOnly;
+    uid_t folderOwner = geteuid();
+    uid_t fileOwner = geteuid();
+    uid_t lockOwner = geteuid();
+    enum { None, Folder, File, Lock } distrusted = None;
+};
+
 class Registry : public testing::Test {
 protected:
     /// A store of its own on the printer's file, as another process would have.
@@ -52,6 +66,40 @@ protected:
             const OAutoLock lock(registry.GetMutex());
             registry.SetDWORD("count", registry.GetDWORD("count") + 1);
         }
+    }
+
+    /// Opens the store on a file that lets a document's text pass printer commands, in a folder set up as `how` says.
+    /// A store that trusts it follows the file; one that does not logs once, and keeps its values from the file.
+    void ExpectTrust(const Ownership& how) {
+        const std::string folder = dir / "state";
+        const std::string lock = file + ".lock";
+        const std::string content = "Vornask settings 1\nSettings:Passthrough/Passthrough Escape Text=number 1\nend\n";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        test::WriteFile(file, content);
+        test::WriteFile(lock, "");
+        for (const auto& [path, owner] :
+             {std::pair(file, how.fileOwner), {lock, how.lockOwner}, {folder, how.folderOwner}}) {
+            ASSERT_EQ(chown(path.c_str(), owner, -1), 0) << path;
+        }
+        fs::permissions(folder, how.folder);
+        errors.texts.clear();
+
+        PrinterRegistry registry = Open();
+        registry.SetDWORD("a", 1);
+        EXPECT_EQ(registry.GetDWORD("a"), 1u);
+        const std::string distrusted[] = {"", folder, file, lock};
+        if (how.distrusted == Ownership::None) {
+            EXPECT_TRUE(registry.GetBool("Settings:Passthrough/Passthrough Escape Text"));
+            EXPECT_THAT(errors.texts, IsEmpty());
+            EXPECT_THAT(test::ReadFile(file), HasSubstr("\na=number 1\n"));
+            return;
+        }
+        EXPECT_FALSE(registry.GetBool("Settings:Passthrough/Passthrough Escape Text"));
+        EXPECT_THAT(errors.texts, ElementsAre(HasSubstr(distrusted[how.distrusted] + ",")));
+        ;
+        EXPECT_EQ(test::ReadFile(file), content);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
     }
 
     test::TempDir dir;
@@ -125,16 +173,52 @@ TEST_F(Registry, TheFolderAndTheFilesAreTheOwnersWhateverTheUmask) {
     }
 }
 
+TEST_F(Registry, AFolderThatOthersMayWriteInIsTrustedOnlyUnderTheStickyBit) {
+    using enum fs::perms;
+    const Ownership cases[] = {
+        {.folder = owner_all | group_all, .distrusted = Ownership::Folder},
+        {.folder = owner_all | others_write | others_exec, .distrusted = Ownership::Folder},
+        {.folder = owner_all | group_read | group_exec | others_read | others_exec},
+        {.folder = all | sticky_bit},
+        {.folder = owner_all | group_all | sticky_bit},
+    };
+    for (const Ownership& how : cases) {
+        SCOPED_TRACE(static_cast<int>(how.folder));
+        ExpectTrust(how);
+    }
+}
+
+TEST_F(Registry, WhatAnotherUserOwnsIsNotTrusted) {
+    if (geteuid() != 0) GTEST_SKIP() << "Only root can give a folder or a file to another user.";
+    const Ownership cases[] = {
+        {.folderOwner = kAnotherUser, .distrusted = Ownership::Folder},
+        {.fileOwner = kAnotherUser, .distrusted = Ownership::File},
+        {.folder = fs::perms::all | fs::perms::sticky_bit, .fileOwner = kAnotherUser, .distrusted = Ownership::File},
+        {.lockOwner = kAnotherUser, .distrusted = Ownership::Lock},
+    };
+    for (const Ownership& how : cases) {
+        SCOPED_TRACE(how.distrusted);
+        ExpectTrust(how);
+    }
+}
+
 TEST_F(Registry, ALinkInPlaceOfTheFileOrItsLockIsRefused) {
-    for (const std::string& path : {file, file + ".lock"}) {
-        fs::remove_all(dir / "state");
-        fs::create_directories(dir / "state");
-        fs::create_symlink(dir / "outside", path);
-        errors.texts.clear();
-        Open().SetDWORD("a", 1);
-        EXPECT_FALSE(fs::exists(dir / "outside")) << path;
-        EXPECT_TRUE(fs::is_symlink(path));
-        EXPECT_THAT(errors.texts, testing::Contains(HasSubstr("could not be saved"))) << path;
+    const std::string outside = dir / "outside";
+    const fs::perms outsidePermissions = fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read;
+    for (const bool hard : {false, true}) {
+        for (const std::string& path : {file, file + ".lock"}) {
+            fs::remove_all(dir / "state");
+            fs::create_directories(dir / "state");
+            test::WriteFile(outside, "outside");
+            fs::permissions(outside, outsidePermissions);
+            hard ? fs::create_hard_link(outside, path) : fs::create_symlink(outside, path);
+            errors.texts.clear();
+            Open().SetDWORD("a", 1);
+            EXPECT_EQ(test::ReadFile(outside), "outside") << path;
+            EXPECT_EQ(PermissionsOf(outside), outsidePermissions) << path;
+            EXPECT_TRUE(fs::is_symlink(path) || fs::hard_link_count(path) == 2) << path;
+            EXPECT_THAT(errors.texts, testing::Contains(HasSubstr("could not be saved"))) << path;
+        }
     }
 }
 
@@ -220,6 +304,33 @@ TEST_F(Registry, ADamagedFileIsSetAsideAndReadsAsDefaults) {
         EXPECT_EQ(File::ReadAll(aside), damaged[i]);
     }
     EXPECT_EQ(errors.texts.size(), damaged.size());
+}
+
+TEST_F(Registry, AFileLargerThanAnyStoreIsSetAsideUnread) {
+    constexpr std::uintmax_t kSize = 3ull << 30;
+    fs::create_directories(dir / "state");
+    test::WriteFile(file, "Vornask settings 1\n");
+    fs::resize_file(file, kSize);  // Sparse: it takes no room on the disk.
+
+    const pid_t child = fork();
+    if (child == 0) {  // On a machine that has not the memory to read it.
+        rlimit memory{};
+        getrlimit(RLIMIT_AS, &memory);
+        memory.rlim_cur = std::stoull(test::ReadFile("/proc/self/statm")) * sysconf(_SC_PAGESIZE) + (512 << 20);
+        setrlimit(RLIMIT_AS, &memory);
+        try {
+            PrinterRegistry registry = Open();
+            registry.SetDWORD("a", 1);
+            _exit(registry.GetDWORD("a") == 1 ? 0 : 1);
+        } catch (const std::bad_alloc&) {
+            _exit(2);
+        }
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(fs::file_size(file + ".damaged"), kSize);
+    EXPECT_EQ(Open().GetDWORD("a"), 1u);
 }
 
 TEST(LoggedName, EscapesEveryControlCharacterAndNothingElse) {

@@ -1,5 +1,6 @@
 #include "vornask/platform/files.h"
 
+#include <cerrno>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -27,6 +28,18 @@ TEST(File, WhatCannotBeReadIsNotTakenForEmpty) {
     const test::TempDir dir;
     EXPECT_EQ(File::ReadAll(dir / "missing"), std::nullopt);
     EXPECT_EQ(File::ReadAll(dir.Path()), std::nullopt);
+}
+
+TEST(File, NothingIsReadOfMoreThanTheBound) {
+    const test::TempDir dir;
+    test::WriteFile(dir / "file", "abcd");
+    EXPECT_EQ(File::ReadAll(dir / "file", FileUse::Private, 4), "abcd");
+    // The system tells the size of the one, and learns that of the other only by reading it.
+    for (const std::string& path : {dir / "file", std::string("/proc/self/status")}) {
+        errno = 0;
+        EXPECT_EQ(File::ReadAll(path, FileUse::Shared, 3), std::nullopt) << path;
+        EXPECT_EQ(errno, EFBIG) << path;
+    }
 }
 
 TEST(File, AFailedReplaceLeavesTheOldContentAndNoDraft) {

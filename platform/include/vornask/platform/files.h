@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,9 @@ namespace vornask {
 enum class FileUse {
     /// Anyone's: a link is followed, and a replaced file keeps its permissions.
     Shared,
-    /// The program's own: a name that is a link, or anything but a plain file, is refused, and a file that is made or
-    /// replaced may be read and written by its owner alone, whatever the umask.
+    /// The program's own: a name that is a link of either kind, or anything but a plain file, is refused, and so, with
+    /// `errno` EPERM, is a file that another user owns; a file that is made or replaced may be read and written by its
+    /// owner alone, whatever the umask.
     Private,
 };
 
@@ -43,8 +45,11 @@ public:
     /// Answers false when the system reports that something written was lost.
     bool Close();
 
-    /// The whole content; nothing when the file is missing or cannot be read.
-    static std::optional<std::string> ReadAll(const std::string& path, FileUse use = FileUse::Shared);
+    /// The whole content; nothing when the file is missing or cannot be read, and nothing, with `errno` EFBIG, when it
+    /// holds more than `most` bytes. Of such a file no more than `most` bytes are read, and none when the system knows
+    /// its size.
+    static std::optional<std::string> ReadAll(const std::string& path, FileUse use = FileUse::Shared,
+                                              std::size_t most = SIZE_MAX);
     /// Gives the file new content in one step, so that after a crash or a failure it holds the old content or the new.
     /// The new content is written to a draft beside the file first, which is renamed into place.
     static bool Replace(const std::string& path, std::string_view content, FileUse use = FileUse::Shared);
@@ -57,6 +62,9 @@ public:
     /// Makes the directory and those above it, each that it makes for its owner alone whatever the umask; true also
     /// when it is there already.
     static bool CreateDirectories(const std::string& path);
+    /// Whether what this process's user keeps in the folder stays as they left it: the folder is theirs or the
+    /// system's, and nobody else may write in it, unless the sticky bit keeps each to their own files there.
+    static bool IsTrustedFolder(const std::string& path);
 
 private:
     bool Open(const std::string& path, int flags, mode_t permissions = kSharedPermissions);
