@@ -145,7 +145,7 @@ void FieldData::ParseData() {
         }
         copyUpTo(marker);
         // A doubled pilcrow in UTF-8 is the character, whose lead byte the doubling took.
-        if (doubled && !IsDoubled(marker, delChr_) && codePage_ == kUtf8CodePage) {
+        if (doubled && !IsDoubled(marker, delChr_) && IsUtf8(static_cast<std::uint32_t>(codePage_))) {
             data << kUtf8PilcrowLead;
             print << kUtf8PilcrowLead;
         }
@@ -172,7 +172,7 @@ void FieldData::NewParseData() {
         text += data_.Mid(copied, marker - copied);
         copied = marker;
         if (IsDoubled(marker, delChr_) || IsDoubled(marker, pilcrowChr_)) {
-            if (!IsDoubled(marker, delChr_) && codePage_ == kUtf8CodePage) text << kUtf8PilcrowLead;
+            if (!IsDoubled(marker, delChr_) && IsUtf8(static_cast<std::uint32_t>(codePage_))) text << kUtf8PilcrowLead;
             copied = marker + 1;
             marker += 2;
         } else if (TaggedDataParser::IsTagAt(data_.Wide().c_str() + marker)) {

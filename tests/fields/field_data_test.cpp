@@ -114,19 +114,21 @@ TEST(FieldData, EndsAPieceAtTheBracketThatClosesItsTemplate) {
 TEST(FieldData, AUtf8CharacterThatEndsInTheMarkerByteIsNoMarker) {
     // The second is a character whose last two bytes are both the pilcrow's.
     const std::string text = "Malmö[2] \u6DB6 ö";
-    TextData run;
-    run.SetCodePage(kUtf8CodePage);
-    FieldData whole;
-    SetText(whole, text + "#[TEMPLATE:Name('F');Data('1');]", run);
-    EXPECT_EQ(whole.GetData().Narrow(), text + "1");
-    FieldData pilcrow;
-    SetText(pilcrow, text + "##", run);
-    EXPECT_EQ(pilcrow.GetData().Narrow(), text + "¶");
-    EXPECT_EQ(pilcrow.GetPrintData().Narrow(), text + "¶");
+    for (const std::uint32_t utf8 : {kUtf8CodePage, std::uint32_t{CP_UTF8}}) {
+        TextData run;
+        run.SetCodePage(utf8);
+        FieldData whole;
+        SetText(whole, text + "#[TEMPLATE:Name('F');Data('1');]", run);
+        EXPECT_EQ(whole.GetData().Narrow(), text + "1") << utf8;
+        FieldData pilcrow;
+        SetText(pilcrow, text + "##", run);
+        EXPECT_EQ(pilcrow.GetData().Narrow(), text + "¶") << utf8;
+        EXPECT_EQ(pilcrow.GetPrintData().Narrow(), text + "¶") << utf8;
 
-    PiecedData pieced;
-    SetText(pieced, text + "##", run);
-    EXPECT_THAT(pieced.Pieces(), ElementsAre(text + "¶"));
+        PiecedData pieced;
+        SetText(pieced, text + "##", run);
+        EXPECT_THAT(pieced.Pieces(), ElementsAre(text + "¶")) << utf8;
+    }
 }
 
 TEST(FieldData, ATagThatNeverEndsIsLoggedAndLosesNoText) {
