@@ -104,11 +104,34 @@ TEST(FieldData, CutsTextIntoPieces) {
     EXPECT_TRUE(data.HasExternalSource());
 }
 
-TEST(FieldData, EndsAPieceAtTheBracketThatClosesItsTemplate) {
-    PiecedData data;
-    SetText(data, "A#[TEMPLATE:Name('F')]B#[TEMPLATE:Name('G'),Data('2');]C");
-    EXPECT_THAT(data.Pieces(), ElementsAre("A", "", "B", "2", "C"));
-    EXPECT_EQ(data.GetPrintData().Narrow(), Marked("A$[FIELD:'F']B$[FIELD:'G']C"));
+TEST(FieldData, EndsEachPieceAsItsOwnTagEnds) {
+    const struct {
+        const char* text;
+        std::vector<std::string> pieces;
+        const char* print;
+    } cases[] = {
+        {"A#[TEMPLATE:Name('F')]B#[TEMPLATE:Name('G'),Data('2');]C",
+         {"A", "", "B", "2", "C"},
+         "A$[FIELD:'F']B$[FIELD:'G']C"},
+        {"A#[TEMPLATE:Name('F')]B", {"A", "", "B"}, "A$[FIELD:'F']B"},
+        {"A#[TEMPLATE:Name('x'),Data('1);]2');]C", {"A", "1);]2", "C"}, "A$[FIELD:'x']C"},
+        {"A#[Clock:Format(a]b);]x#[TEMPLATE:Name('N');]y",
+         {"A", Marked("#[Clock:Format(a]b);]"), "x", "", "y"},
+         "Ax$[FIELD:'N']y"},
+        {"A@[Clock:Format(a]b);]x@[TEMPLATE:Name('N')]y",
+         {"A", Marked("@[Clock:Format(a]b);]"), "x", "", "y"},
+         "Ax$[FIELD:'N']y"},
+        // A pilcrow opens no tag where a DEL one follows.
+        {"#[Clock:a);]@[Clock:b);]#[Clock:c);]",
+         {Marked("#[Clock:a);]"), Marked("@[Clock:b);]"), Marked("#[Clock:c);]"), ""},
+         ""},
+    };
+    for (const auto& [text, pieces, print] : cases) {
+        PiecedData data;
+        SetText(data, text);
+        EXPECT_EQ(data.Pieces(), pieces) << text;
+        EXPECT_EQ(data.GetPrintData().Narrow(), Marked(print)) << text;
+    }
 }
 
 TEST(FieldData, AUtf8CharacterThatEndsInTheMarkerByteIsNoMarker) {
