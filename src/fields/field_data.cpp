@@ -11,6 +11,7 @@
 #include "vornask/foundation/tagged_data_parser.h"
 
 #include "foundation/tag_argument.h"
+#include "foundation/tag_openers.h"
 #include "foundation/utf8_markers.h"
 
 namespace vornask {
@@ -171,6 +172,7 @@ void FieldData::ParseData() {
 
 void FieldData::NewParseData() {
     ClearSubStrings();
+    const TagOpeners tags(data_.Wide());
     OString text = OString::Raw();
     int copied = 0;
     for (int marker = 0; (marker = FindMarker(data_, specialCharacters_, codePage_, marker)) >= 0;) {
@@ -180,11 +182,10 @@ void FieldData::NewParseData() {
             if (!IsDoubled(marker, delChr_) && IsUtf8(static_cast<std::uint32_t>(codePage_))) text << kUtf8PilcrowLead;
             copied = marker + 1;
             marker += 2;
-        } else if (TaggedDataParser::IsTagAt(data_.Wide().c_str() + marker)) {
+        } else if (const TagKind kind = tags.At(marker); kind != TagKind::None) {
             // Each tag ends as its own kind does, whatever the text after it holds.
-            const bool isTemplate = std::string_view(data_.Narrow()).substr(marker + 1).starts_with("[TEMPLATE");
-            const std::optional<int> end =
-                isTemplate ? AfterTemplateTag(data_.Narrow(), marker) : AfterClockTag(data_.Narrow(), marker);
+            const std::optional<int> end = kind == TagKind::Template ? AfterTemplateTag(data_.Narrow(), marker)
+                                                                     : AfterClockTag(data_.Narrow(), marker);
             if (!end) {
                 ClearSubStrings();
                 LogInvalidTemplate();
