@@ -1,6 +1,8 @@
 #include "vornask/fields/field_data.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "vornask/core/event_log.h"
 #include "vornask/fields/prtfield_barcode.h"
@@ -9,6 +11,7 @@
 #include "vornask/foundation/tagged_data_parser.h"
 
 #include "foundation/tag_argument.h"
+#include "foundation/tag_openers.h"
 #include "foundation/utf8_markers.h"
 
 namespace vornask {
@@ -16,26 +19,27 @@ namespace {
 
 OString PlaceholderStart() { return OString::Raw() << kSectionSign << "[FIELD"; }
 
-/// The position after the next `end`, or the end of the raw text.
-int After(const OString& text, std::string_view end, int from) {
-    const std::size_t at = text.Narrow().find(end, from);
-    return at == std::string::npos ? text.GetLength() : static_cast<int>(at + end.size());
+/// The position after the next ");]" of the raw text, which ends a clock tag.
+std::optional<int> AfterClockTag(std::string_view text, int from) {
+    const std::size_t at = text.find(kTagEnd, from);
+    if (at == std::string_view::npos) return std::nullopt;
+    return static_cast<int>(at + kTagEnd.size());
 }
 
-/// The position after the first "]" from `from` that stands outside a quoted value, or the end of the raw text.
-int AfterTemplateTag(std::string_view text, int from) {
+/// The position after the first "]" from `from` that stands outside a quoted value, which ends a template tag.
+std::optional<int> AfterTemplateTag(std::string_view text, int from) {
     bool quoted = false;
     for (int at = from; at < static_cast<int>(text.size()); ++at) {
         if (text[at] == '"') quoted = !quoted;
         if (text[at] == ']' && !quoted) return at + 1;
     }
-    return static_cast<int>(text.size());
+    return std::nullopt;
 }
 
 /// Resolves the template tag at `position` into its sample value and its placeholder, and answers where it ends.
 int ResolveTemplateTag(const OString& text, int position, OString& data, OString& print) {
     // Only the tag's own arguments count: those of the next tag would take the text between with them.
-    const int end = AfterTemplateTag(text.Narrow(), position);
+    const int end = AfterTemplateTag(text.Narrow(), position).value_or(text.GetLength());
     const OString tag = text.Mid(position, end - position);
     int read = 0;
     print << PlaceholderStart() << ":" << TakeTagArgument(tag, "Name", read).value_or("") << "]";
@@ -145,14 +149,16 @@ void FieldData::ParseData() {
         }
         copyUpTo(marker);
         // A doubled pilcrow in UTF-8 is the character, whose lead byte the doubling took.
-        if (doubled && !IsDoubled(marker, delChr_) && codePage_ == kUtf8CodePage) {
+        if (doubled && !IsDoubled(marker, delChr_) && IsUtf8(static_cast<std::uint32_t>(codePage_))) {
             data << kUtf8PilcrowLead;
             print << kUtf8PilcrowLead;
         }
         copied = marker + 1;
         const std::string_view rest = std::string_view(data_.Narrow()).substr(copied);
         if (!doubled && rest.starts_with("[TEMPLATE")) copied = ResolveTemplateTag(data_, copied, data, print);
-        if (!doubled && rest.starts_with("[Clock")) copied = After(data_, kTagEnd, copied);
+        if (!doubled && rest.starts_with("[Clock")) {
+            copied = AfterClockTag(data_.Narrow(), copied).value_or(data_.GetLength());
+        }
         marker = doubled ? copied + 1 : copied;
     }
     copyUpTo(data_.GetLength());
@@ -166,29 +172,28 @@ void FieldData::ParseData() {
 
 void FieldData::NewParseData() {
     ClearSubStrings();
+    const TagOpeners tags(data_.Wide());
     OString text = OString::Raw();
     int copied = 0;
     for (int marker = 0; (marker = FindMarker(data_, specialCharacters_, codePage_, marker)) >= 0;) {
         text += data_.Mid(copied, marker - copied);
         copied = marker;
         if (IsDoubled(marker, delChr_) || IsDoubled(marker, pilcrowChr_)) {
-            if (!IsDoubled(marker, delChr_) && codePage_ == kUtf8CodePage) text << kUtf8PilcrowLead;
+            if (!IsDoubled(marker, delChr_) && IsUtf8(static_cast<std::uint32_t>(codePage_))) text << kUtf8PilcrowLead;
             copied = marker + 1;
             marker += 2;
-        } else if (TaggedDataParser::IsTagAt(data_.Wide().c_str() + marker)) {
-            if (data_.Find(kTagEnd, marker) < 0) {
+        } else if (const TagKind kind = tags.At(marker); kind != TagKind::None) {
+            // Each tag ends as its own kind does, whatever the text after it holds.
+            const std::optional<int> end = kind == TagKind::Template ? AfterTemplateTag(data_.Narrow(), marker)
+                                                                     : AfterClockTag(data_.Narrow(), marker);
+            if (!end) {
                 ClearSubStrings();
                 LogInvalidTemplate();
                 return AddSubString(data_);
             }
             if (!text.IsEmpty()) AddSubString(std::exchange(text, OString::Raw()));
-            copied = After(data_, kTagEnd, marker);
-            // A template closed by "]" alone ends there, and leaves the text after it to the pieces that follow.
-            if (TaggedDataParser::HasTemplateTag(data_.Wide().c_str() + marker)) {
-                copied = std::min(copied, AfterTemplateTag(data_.Narrow(), marker));
-            }
-            AddSubString(data_.Mid(marker, copied - marker));
-            marker = copied;
+            AddSubString(data_.Mid(marker, *end - marker));
+            marker = copied = *end;
         } else {
             ++marker;
         }

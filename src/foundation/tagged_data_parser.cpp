@@ -5,17 +5,15 @@
 
 #include "vornask/foundation/markers.h"
 
+#include "foundation/tag_openers.h"
+
 namespace vornask {
 namespace {
 
 using Text = std::u16string_view;
 constexpr std::size_t kNone = Text::npos;
 
-constexpr Text kDelOpener = u"\x7F[";
-constexpr Text kPilcrowOpener = u"\xB6[";
 constexpr Text kVariableOpener = u"\xB6\x7F<VAR";
-constexpr Text kTemplateWord = u"[TEMPLATE:";
-constexpr Text kClockWord = u"[Clock:";
 /// The parse tells the kinds of tag apart by these, colon or not.
 constexpr Text kTemplateKind = kTemplateWord.substr(0, kTemplateWord.size() - 1);
 constexpr Text kClockKind = kClockWord.substr(0, kClockWord.size() - 1);

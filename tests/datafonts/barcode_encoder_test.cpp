@@ -82,9 +82,14 @@ TEST(BarCodeEncoder, PrefixesAndWraps2DData) {
 
 TEST(BarCodeEncoder, TellsAMarkerFromTheLastByteOfAUtf8Character) {
     const QD2DBarCodeData header = {.Symbology = QRCode, .Parameters = {.QRCode = {.ManualMode = 'B'}}};
-    BarCodeFont font({.record = header, .encoding = kUtf8CodePage});
-    EXPECT_EQ(font.Data("Malm\xC3\xB6[2]"), "^B0009Malm\xC3\xB6[2]");
-    EXPECT_EQ(font.Data("\xC2\xB6[Clock:"), "\xC2\xB6[Clock:");
+    for (const std::uint32_t utf8 : {kUtf8CodePage, std::uint32_t{CP_UTF8}}) {
+        BarCodeFont font({.record = header, .encoding = utf8});
+        EXPECT_EQ(font.Data("Malm\xC3\xB6[2]"), "^B0009Malm\xC3\xB6[2]") << utf8;
+        EXPECT_EQ(font.Data("\xC2\xB6[Clock:"), "\xC2\xB6[Clock:") << utf8;
+        // Code 128 drops the letter, which it cannot carry.
+        BarCodeFont code128({.record = QDBarCodeData{.Symbology = Code128}, .encoding = utf8});
+        EXPECT_EQ(code128.Data("\xC3\xB6["), code128.Data("[")) << utf8;
+    }
     EXPECT_EQ(BarCodeFont({.record = header}).Data("\xC3\xB6["), "\xC3\xB6[");
 }
 

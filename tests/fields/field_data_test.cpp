@@ -104,29 +104,54 @@ TEST(FieldData, CutsTextIntoPieces) {
     EXPECT_TRUE(data.HasExternalSource());
 }
 
-TEST(FieldData, EndsAPieceAtTheBracketThatClosesItsTemplate) {
-    PiecedData data;
-    SetText(data, "A#[TEMPLATE:Name('F')]B#[TEMPLATE:Name('G'),Data('2');]C");
-    EXPECT_THAT(data.Pieces(), ElementsAre("A", "", "B", "2", "C"));
-    EXPECT_EQ(data.GetPrintData().Narrow(), Marked("A$[FIELD:'F']B$[FIELD:'G']C"));
+TEST(FieldData, EndsEachPieceAsItsOwnTagEnds) {
+    const struct {
+        const char* text;
+        std::vector<std::string> pieces;
+        const char* print;
+    } cases[] = {
+        {"A#[TEMPLATE:Name('F')]B#[TEMPLATE:Name('G'),Data('2');]C",
+         {"A", "", "B", "2", "C"},
+         "A$[FIELD:'F']B$[FIELD:'G']C"},
+        {"A#[TEMPLATE:Name('F')]B", {"A", "", "B"}, "A$[FIELD:'F']B"},
+        {"A#[TEMPLATE:Name('x'),Data('1);]2');]C", {"A", "1);]2", "C"}, "A$[FIELD:'x']C"},
+        {"A#[Clock:Format(a]b);]x#[TEMPLATE:Name('N');]y",
+         {"A", Marked("#[Clock:Format(a]b);]"), "x", "", "y"},
+         "Ax$[FIELD:'N']y"},
+        {"A@[Clock:Format(a]b);]x@[TEMPLATE:Name('N')]y",
+         {"A", Marked("@[Clock:Format(a]b);]"), "x", "", "y"},
+         "Ax$[FIELD:'N']y"},
+        // A pilcrow opens no tag where a DEL one follows.
+        {"#[Clock:a);]@[Clock:b);]#[Clock:c);]",
+         {Marked("#[Clock:a);]"), Marked("@[Clock:b);]"), Marked("#[Clock:c);]"), ""},
+         ""},
+    };
+    for (const auto& [text, pieces, print] : cases) {
+        PiecedData data;
+        SetText(data, text);
+        EXPECT_EQ(data.Pieces(), pieces) << text;
+        EXPECT_EQ(data.GetPrintData().Narrow(), Marked(print)) << text;
+    }
 }
 
 TEST(FieldData, AUtf8CharacterThatEndsInTheMarkerByteIsNoMarker) {
     // The second is a character whose last two bytes are both the pilcrow's.
     const std::string text = "Malmö[2] \u6DB6 ö";
-    TextData run;
-    run.SetCodePage(kUtf8CodePage);
-    FieldData whole;
-    SetText(whole, text + "#[TEMPLATE:Name('F');Data('1');]", run);
-    EXPECT_EQ(whole.GetData().Narrow(), text + "1");
-    FieldData pilcrow;
-    SetText(pilcrow, text + "##", run);
-    EXPECT_EQ(pilcrow.GetData().Narrow(), text + "¶");
-    EXPECT_EQ(pilcrow.GetPrintData().Narrow(), text + "¶");
+    for (const std::uint32_t utf8 : {kUtf8CodePage, std::uint32_t{CP_UTF8}}) {
+        TextData run;
+        run.SetCodePage(utf8);
+        FieldData whole;
+        SetText(whole, text + "#[TEMPLATE:Name('F');Data('1');]", run);
+        EXPECT_EQ(whole.GetData().Narrow(), text + "1") << utf8;
+        FieldData pilcrow;
+        SetText(pilcrow, text + "##", run);
+        EXPECT_EQ(pilcrow.GetData().Narrow(), text + "¶") << utf8;
+        EXPECT_EQ(pilcrow.GetPrintData().Narrow(), text + "¶") << utf8;
 
-    PiecedData pieced;
-    SetText(pieced, text + "##", run);
-    EXPECT_THAT(pieced.Pieces(), ElementsAre(text + "¶"));
+        PiecedData pieced;
+        SetText(pieced, text + "##", run);
+        EXPECT_THAT(pieced.Pieces(), ElementsAre(text + "¶")) << utf8;
+    }
 }
 
 TEST(FieldData, ATagThatNeverEndsIsLoggedAndLosesNoText) {

@@ -95,8 +95,9 @@ public:
 protected:
     /// A module that works with pieces makes one here, and appends it to `subStrings_`.
     virtual void AddSubString(OString /*text*/) {}  // NOLINT(performance-unnecessary-value-param): a sink
-    /// For an override of `ParseData`: hands each tag, and the text around them, to `AddSubString`. A tag that never
-    /// ends is logged as an error, and the whole data becomes one piece.
+    /// For an override of `ParseData`: hands each tag, and the text around them, to `AddSubString`. A template tag ends
+    /// at its first "]" outside a quoted value, as `ParseData` reads it, and a clock tag after its next ");]". A tag
+    /// that never ends is logged as an error, and the whole data becomes one piece.
     void NewParseData();
     void ClearSubStrings() { subStrings_.clear(); }
     /// Makes the data, or the print data, that of the pieces joined.
