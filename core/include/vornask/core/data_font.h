@@ -19,8 +19,8 @@ struct DataFontDescription {
     OString name;
     /// What the text becomes, with the header that every record of the font starts from.
     std::variant<std::monostate, QDBarCodeData, QD2DBarCodeData, QDRFIDData, QDMagStripeData, UtilityKind> record;
-    /// The code page into which the text is converted: 1252 by `CP_ACP`. Data in UTF-8 takes `kUtf8CodePage`, under
-    /// which alone a marker byte is told from the last byte of a character.
+    /// The code page into which the text is converted: 1252 by `CP_ACP`. Data in UTF-8 takes `kUtf8CodePage` or
+    /// `CP_UTF8`, under either of which a marker byte is told from the last byte of a character.
     std::uint32_t encoding = CP_ACP;
     std::uint16_t weight = FW_NORMAL;
     std::uint8_t charSet = ANSI_CHARSET;
