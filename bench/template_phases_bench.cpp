@@ -21,32 +21,35 @@ std::string VirtualFieldsAndSources(std::size_t variables) {
 }
 
 /// A phase on what the processor made of that field.
-using Phase = void (*)(PrinterCodeTemplateProcessor& processor, OString& rewritten);
+using Phase = void (*)(PrinterCodeTemplateProcessor& processor, OString& text);
 
-/// Runs a phase once on a field of as many variables as the argument says, parsed afresh for each round, so that the
-/// phase finds the processor as a job leaves it.
+/// Runs a phase on a field of as many variables as the argument says. Each round renames the first variable, so that
+/// the phase finds its lookups to be made afresh, as it does once in each job.
 void RunPhase(benchmark::State& state, Phase phase) {
     const std::string text = VirtualFieldsAndSources(static_cast<std::size_t>(state.range(0)));
     PrinterCodeTemplateProcessor processor;
     TextData run;
     run.SetWidth(400);
+    run.SetString(text.c_str());
+    processor.Parse(&run);
+    const OString rewritten = OString::Raw(run.GetString());
+    PctVariable& first = *processor.GetDataElementAt(0);
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
-        processor.Reset();
-        run.SetString(text.c_str());
-        processor.Parse(&run);
-        OString rewritten = OString::Raw(run.GetString());
+        OString again = rewritten;
+        first.SetFieldId(first.GetFieldId());
+        first.SetPlaceholderName(first.GetPlaceholderName());
         state.ResumeTiming();
-        phase(processor, rewritten);
+        phase(processor, again);
     }
 }
 
-void MapVirtualDataFields(PrinterCodeTemplateProcessor& processor, OString& /*rewritten*/) {
+void MapVirtualDataFields(PrinterCodeTemplateProcessor& processor, OString& /*text*/) {
     processor.MapVirtualDataFields();
 }
 
-void ReplacePlaceholders(PrinterCodeTemplateProcessor& processor, OString& rewritten) {
-    benchmark::DoNotOptimize(processor.ReplaceVariablePlaceholderValues(rewritten, PctVarType::Other));
+void ReplacePlaceholders(PrinterCodeTemplateProcessor& processor, OString& text) {
+    benchmark::DoNotOptimize(processor.ReplaceVariablePlaceholderValues(text, PctVarType::Other));
 }
 
 /// The best of so many rounds counts, so that a moment of load on the machine does not.
