@@ -1,8 +1,9 @@
 // The phases: which variables the module's hooks see, and in which order.
 
-#include "vornask/templates/processor.h"
+#include <algorithm>
+#include <span>
 
-#include "templates/variable_lookup.h"
+#include "vornask/templates/processor.h"
 
 namespace vornask {
 namespace {
@@ -108,11 +109,13 @@ void PrinterCodeTemplateProcessor::MapVirtualDataFields() {
 }
 
 void PrinterCodeTemplateProcessor::MapVirtualDataField(PctVariable_VirtualData& field) {
+    const std::span<PctVariable* const> matches = job_.variables->ByFieldId(field.GetSourceId());
+    // The last match stands, but a field that matches itself keeps what an earlier match gave it. So the last two
+    // decide, and the others count only for the debug line that each match has.
+    const std::size_t deciding = debugMode_ ? matches.size() : std::min<std::size_t>(matches.size(), 2);
     const PctVariable* source = nullptr;
-    for (const auto& listed : *job_.variables) {
-        if (!SameName(listed->GetFieldId(), field.GetSourceId())) continue;
-        // The last match stands, but a field that matches itself keeps what an earlier match gave it.
-        if (!source || listed.get() != &field) source = listed.get();
+    for (const PctVariable* listed : matches.last(deciding)) {
+        if (!source || listed != &field) source = listed;
         Debug("\t ^* Mapped virtual field ", field.GetSourceId(), "/", field.GetPlaceholderName(), " to placeholder ",
               listed->GetPlaceholderName(), "\n\t    > New field display text is ", source->GetDriverVariableName());
     }

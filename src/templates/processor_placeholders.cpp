@@ -6,8 +6,6 @@
 #include "vornask/foundation/markers.h"
 #include "vornask/templates/processor.h"
 
-#include "templates/variable_lookup.h"
-
 namespace vornask {
 namespace {
 
@@ -36,8 +34,7 @@ const OString PrinterCodeTemplateProcessor::PellatrixFieldDefinition =
     OString::CreateUsingCodePage(kSectionSign + std::string("[FIELD:\"<qzfieldname>\"]"), kWesternCodePage);
 
 OString PrinterCodeTemplateProcessor::GetRecordOutput(const OString& placeholder, std::int32_t wanted) {
-    const PctVariable* variable = FindVariable(
-        *job_.variables, [&](const PctVariable& listed) { return SameName(listed.GetPlaceholderName(), placeholder); });
+    const PctVariable* variable = job_.variables->FirstByPlaceholderName(placeholder);
     if (!variable) return {};
 
     OString value =

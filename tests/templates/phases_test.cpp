@@ -182,6 +182,44 @@ prompt,1,n,0,0
               "\n\n[--- Start PCT Data Debug Information ---]\n14: more\n[--- End PCT Data Debug Information ---]\n");
 }
 
+TEST(VirtualFields, ShowTheLastSourceOtherThanThemselvesAsTheSourcesAreNow) {
+    for (const bool debug : {false, true}) {
+        RecordingProcessor processor;
+        processor.SetDebugMode(debug);
+        processor.Field("@[TEMPLATE:Name(a);]");
+        const OString virtuals = processor.Field("@[VirtualField:SourceId(id);]@[VirtualField:SourceId();]");
+        processor.Field("@[OffsetField:Name(o);FieldId(id);DestVar(a);]@[OffsetField:Name(p);FieldId(id);DestVar(a);]");
+        processor.GetDebugDataString();
+        const auto shown = [&] {
+            OString text = virtuals;
+            processor.ReplaceVariablePlaceholderValues(text, PctVarType::String);
+            return text;
+        };
+
+        // The first takes the second offset; the second, with no source id, everything but the offsets, itself too.
+        processor.DeclarePctVariables();
+        EXPECT_EQ(shown(), "S3S3");
+        EXPECT_EQ(
+            processor.GetDebugDataString().Narrow(),
+            debug
+                ? "\n\n[--- Start PCT Data Debug Information ---]\n"
+                  "7: Variable Field <VAR1> assigned driver variable S1\n"
+                  "8: \t ^* Mapped virtual field id/<VAR2> to placeholder \n\t    > New field display text is S2\n"
+                  "9: \t ^* Mapped virtual field id/<VAR2> to placeholder \n\t    > New field display text is S3\n"
+                  "10: \t ^* Mapped virtual field /<VAR3> to placeholder <VAR1>\n\t    > New field display text is S1\n"
+                  "11: \t ^* Mapped virtual field /<VAR3> to placeholder <VAR2>\n\t    > New field display text is S3\n"
+                  "12: \t ^* Mapped virtual field /<VAR3> to placeholder <VAR3>\n\t    > New field display text is S3\n"
+                  "[--- End PCT Data Debug Information ---]\n"
+                : "");
+
+        processor.GetDataElementAt(4)->SetFieldId("other");
+        processor.GetDataElementAt(1)->SetDisplayData("");
+        processor.GetDataElementAt(2)->SetDisplayData("");
+        processor.DeclarePctVariables();
+        EXPECT_EQ(shown(), "S2S2");
+    }
+}
+
 TEST(Phases, PromptDeclarationsTakeTheirKindsFromTheDefinitions) {
     RecordingProcessor processor;
     processor.AddDataElement(new PctVariable_PrinterData);
@@ -229,6 +267,35 @@ TEST(PlaceholderRuns, AreFoundAndReplacedAsFarAsTheyAreWhole) {
         EXPECT_EQ(processor.ReplaceVariablePlaceholderValues(text, PctVarType::Other), expected.length != 0);
         EXPECT_EQ(Readable(text.Narrow()), expected.replaced);
     }
+}
+
+/// A language that names its placeholders by the parity of their number, so that every other variable shares one.
+class ParityPlaceholders : public RecordingProcessor {
+public:
+    OString GetNextPlaceholderName() override { return OString::Raw(++named_ % 2 ? "<odd>" : "<even>"); }
+
+private:
+    int named_ = 0;
+};
+
+TEST(PlaceholderRuns, ShowTheFirstVariableOfTheirNameAsTheVariablesAreNow) {
+    ParityPlaceholders processor;
+    const OString text =
+        processor.Field("@[TEMPLATE:Name(a);Data(A);]@[TEMPLATE:Name(b);Data(B);]@[TEMPLATE:Name(c);Data(C);]");
+    const auto shown = [&] {
+        OString replaced = text;
+        processor.ReplaceVariablePlaceholderValues(replaced, PctVarType::Other);
+        return replaced;
+    };
+    EXPECT_EQ(shown(), "ABA");
+
+    auto* first = dynamic_cast<PctVariable_Template*>(processor.GetDataElementAt(0));
+    auto* third = dynamic_cast<PctVariable_Template*>(processor.GetDataElementAt(2));
+    first->SetPlaceholderName("<a>");
+    EXPECT_EQ(shown(), "CBC");
+    *third = *dynamic_cast<PctVariable_Template*>(processor.GetDataElementAt(1));
+    EXPECT_EQ(shown(), "B");
+    EXPECT_EQ(processor.GetRecordOutput("<a>", PctVarType::Other), "A");
 }
 
 TEST(FieldText, LosesItsFormattingAndNamesItsSection) {

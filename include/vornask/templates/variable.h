@@ -2,6 +2,7 @@
 
 // A tag in a field's text, ¶[Kind:Name(value);Name(value);], declares a variable that lives in the printer.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "vornask/core/string.h"
@@ -72,7 +73,7 @@ public:
     std::int32_t GetType() const { return type_; }
     void SetType(std::int32_t kind) {
         type_ = kind;
-        listing_.Renamed();
+        listing_.Renamed(kByParsingNames);
     }
 
     // Its names.
@@ -83,28 +84,34 @@ public:
     const OString& GetPellatrixFieldName() const { return pellatrixFieldName_; }
     void SetPellatrixFieldName(const OString& name) {
         pellatrixFieldName_ = name;
-        listing_.Renamed();
+        listing_.Renamed(kByParsingNames);
     }
     /// In the template.
     const OString& GetFieldName() const { return fieldName_; }
     void SetFieldName(const OString& name) {
         fieldName_ = name;
-        listing_.Renamed();
+        listing_.Renamed(kByParsingNames);
     }
     /// In a rewritten text.
     const OString& GetPlaceholderName() const { return placeholderName_; }
-    void SetPlaceholderName(const OString& name) { placeholderName_ = name; }
+    void SetPlaceholderName(const OString& name) {
+        placeholderName_ = name;
+        listing_.Renamed(kByPhaseNames);
+    }
 
     // Its ties to other variables.
     /// The name of the variable that this one derives from.
     const OString& GetSourceVar() const { return sourceVar_; }
     void SetSourceVar(const OString& name) {
         sourceVar_ = name;
-        listing_.Renamed();
+        listing_.Renamed(kByParsingNames);
     }
     /// A virtual field shows the variable whose field id is its source id.
     const OString& GetFieldId() const { return fieldId_; }
-    void SetFieldId(const OString& id) { fieldId_ = id; }
+    void SetFieldId(const OString& id) {
+        fieldId_ = id;
+        listing_.Renamed(kByPhaseNames);
+    }
     const OString& GetSourceId() const { return sourceId_; }
     void SetSourceId(const OString& id) { sourceId_ = id; }
 
@@ -162,21 +169,37 @@ protected:
 private:
     friend class PctVariableList;
 
+    /// The names by which a list looks its variables up, in two groups that it indexes apart: those that parsing asks
+    /// for, with the kind, and the placeholder name and the field id, which the phases ask for.
+    enum Lookup : std::size_t { kByParsingNames, kByPhaseNames, kLookups };
+
+    /// How many of its first variables a list has indexed for a group, and whether one of those has been renamed since.
+    struct Indexed {
+        std::size_t count = 0;
+        bool stale = false;
+    };
+
     /// Tells the list that holds the variable when a name or the kind that it is looked up by changes. A copy is in no
     /// list, and copying into a listed variable renames it.
     struct Listing {
         Listing() = default;
         Listing(const Listing& /*other*/) {}
         Listing& operator=(const Listing& other) {
-            if (&other != this) Renamed();
+            if (&other != this) {
+                Renamed(kByParsingNames);
+                Renamed(kByPhaseNames);
+            }
             return *this;
         }
         ~Listing() = default;
-        void Renamed() const {
-            if (renamings) ++*renamings;
+        /// A variable that the list has not indexed yet is indexed by its new names when its turn comes.
+        void Renamed(Lookup lookup) const {
+            if (indexed && position < indexed[lookup].count) indexed[lookup].stale = true;
         }
 
-        std::uint64_t* renamings = nullptr;
+        /// The list's, one for each group of names; null while the variable is in no list.
+        Indexed* indexed = nullptr;
+        std::size_t position = 0;
     };
 
     Listing listing_;

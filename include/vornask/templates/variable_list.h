@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,9 +15,9 @@ namespace vornask {
 
 /// The variables of a job, in the order in which they were listed, which it owns.
 ///
-/// It keeps an index by each name that parsing looks a variable up by, so that a lookup costs the same however long
-/// the list is. Each lookup answers the first match in list order, as a walk along the list would, also after a listed
-/// variable has been renamed or given another kind.
+/// It keeps an index by each name that parsing or the phases look a variable up by, so that a lookup costs the same
+/// however long the list is. Each lookup answers as a walk along the list would, in list order, also after a listed
+/// variable has been renamed or given another kind. The phases' names are indexed only once they are asked for.
 class PctVariableList {
 public:
     PctVariableList() = default;
@@ -37,6 +38,9 @@ public:
     /// Of a `PctKind`, or of any when it is `PctKind::Any`.
     PctVariable* FirstByFieldName(const OString& name, std::int32_t kind) const;
     PctVariable* FirstByPellatrixFieldName(const OString& name) const;
+    PctVariable* FirstByPlaceholderName(const OString& name) const;
+    /// All that have the field id, in list order.
+    const std::pmr::vector<PctVariable*>& ByFieldId(const OString& id) const;
     /// The variables of the reference class that derive from the named one.
     const std::vector<PctVariable_Reference*>& ReferencesTo(const OString& source) const;
 
@@ -45,22 +49,23 @@ private:
     template <class Value>
     using ByName = std::pmr::unordered_map<std::string_view, Value>;
 
-    void CatchUp() const;
-    void Index(PctVariable& variable) const;
+    void CatchUp(PctVariable::Lookup lookup) const;
+    void Clear(PctVariable::Lookup lookup) const;
+    void Index(PctVariable::Lookup lookup, PctVariable& variable) const;
 
     std::vector<std::unique_ptr<PctVariable>> variables_;
-    /// Counts the renamings of listed variables, each of which knows where it is.
-    std::uint64_t renamings_ = 0;
 
-    // The index, of the first variables of the list as they were named after so many renamings. Its entries lie close
-    // together, away from the variables, so that a lookup in a long list stays in the cache.
+    // The index of each group of names, of the first variables of the list as they were named then. Each listed
+    // variable knows where it is, and marks its group stale when it is renamed after it was indexed. The entries lie
+    // close together, away from the variables, so that a lookup in a long list stays in the cache.
+    mutable std::array<PctVariable::Indexed, PctVariable::kLookups> indexed_{};
     mutable std::pmr::unsynchronized_pool_resource entries_;
-    mutable std::size_t indexed_ = 0;
-    mutable std::uint64_t indexedAfter_ = 0;
     mutable ByName<PctVariable*> byFieldName_{&entries_};
     mutable std::pmr::unordered_map<std::int32_t, ByName<PctVariable*>> byKindAndFieldName_{&entries_};
     mutable ByName<PctVariable*> byPellatrixFieldName_{&entries_};
     mutable ByName<std::vector<PctVariable_Reference*>> referencesBySource_{&entries_};
+    mutable ByName<PctVariable*> byPlaceholderName_{&entries_};
+    mutable ByName<std::pmr::vector<PctVariable*>> byFieldId_{&entries_};
 };
 
 }  // namespace vornask
