@@ -128,6 +128,8 @@ void prtdev::EndDoc() {
         if (endsCacheJob) cache_->EndJob();
         SuppressOutput(false);
         CallModuleEndDoc();
+        // The module's trailer may come as passthrough too; no later flush belongs to this job.
+        if (!job.rawPassthrough) FlushPassthroughBuffer();
     }
     stream_->flush();
     if (endsCacheJob && HasOutputFailed()) cache_->AbandonJob();
