@@ -136,6 +136,7 @@ void prtdev::EndDoc() {
     if (job.output == Output::Failed) job.output = Output::FailedInLastJob;
 
     job.rawPassthrough = false;
+    RestoreApplicationCopies();
     DropDocumentLeftovers(endsCacheJob);
     const std::string& saved = state_.records.savedConfiguration;
     std::memcpy(get_cfg(), saved.data(), saved.size());
@@ -156,6 +157,13 @@ void prtdev::DropDocumentLeftovers(bool cacheJobEnded) {
     passthrough.lastTextOut = {};
     if (cache_ && !cacheJobEnded && !cache_->IsDelayClearData()) cache_->ClearGraphicsObjects();
     if (layer_) layer_->ClearSerializationParameters();
+}
+
+void prtdev::RestoreApplicationCopies() {
+    if (const auto& application = state_.records.applicationCopies) {
+        mode_.copies = application->copies;
+        state_.document.unlimitedCopies = application->unlimited;
+    }
 }
 
 void prtdev::StartCounting() {

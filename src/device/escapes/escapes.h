@@ -15,6 +15,8 @@ struct EscapeCall {
     prtdev& device;
     ByteView in;
     void* out;
+    /// Whether a document's text made the request, and not the application.
+    bool fromText = false;
 
     /// Writes the answer to a query when there is a block for it, and answers its size either way.
     std::uint32_t Answer(std::string_view bytes) const {
