@@ -150,6 +150,23 @@ TEST(TextRequests, AskForCopiesOfTheirOwnDocument) {
     }
 }
 
+TEST(TextRequests, DrawTagsThatTheyCannotLock) {
+    TextPrinter printer;
+    const LoggedErrors errors;
+    const std::string block = EscapeBlock(QDRFIDData{.WriteProtect = 1, .Action = 1}, "E2\0"s);
+    printer.Escape(EscapeCode::DrawRFID, block);
+    SendAsText(printer.device, EscapeCode::DrawRFID, block);
+    SendAsText(printer.device, EscapeCode::DrawRFIDReadOrWrite, block);
+    printer.EndDoc();
+    SendAsText(printer.device, EscapeCode::DrawRFIDReadOrWrite, block);
+    printer.Escape(EscapeCode::DrawRFIDReadOrWrite, block);
+
+    std::vector<int> locked;
+    for (const RFIDData& tag : printer.device.tags) locked.push_back(tag.GetRFID()->WriteProtect);
+    EXPECT_THAT(locked, ElementsAre(1, 0, 0, 0, 1));
+    EXPECT_THAT(errors.texts, ElementsAre(HasSubstr(" 12004 "), HasSubstr(" 12008 ")));
+}
+
 TEST(TextRequests, CannotHoldTheJobInTheDiagnosticLoop) {
     TextPrinter printer;
     const LoggedErrors errors;

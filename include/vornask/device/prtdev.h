@@ -689,6 +689,7 @@ private:
         std::vector<std::unique_ptr<DataFontOutput>> dataFontRuns;
         std::list<StoredSerialNumber> serialNumbers;  ///< A list, so that their texts stay where they are.
         bool textRequestRefused = false;              ///< Reported once for the job.
+        bool textTagUnlocked = false;                 ///< Reported once for the job.
         std::optional<ApplicationCopies> applicationCopies;
     };
 

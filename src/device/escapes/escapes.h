@@ -79,6 +79,8 @@ struct Escapes {
     // drawing.cpp
     static Handler DrawBarCode, Draw2DBarCode, DrawLine, DrawBox, DrawText, DrawMagStripe, DrawRFID,
         DrawRFIDReadOrWrite, QueueTextOutModifier, PopTextOutModifier;
+    /// What 12004 and 12008 share; `code` is the one that was asked.
+    static std::uint32_t DrawTag(const EscapeCall& call, std::uint32_t code);
 
     // encodings.cpp
     static Handler GetEncodingInformation;
