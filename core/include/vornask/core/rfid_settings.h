@@ -113,7 +113,8 @@ private:
 class VORNASK_CORE_EXPORT RFIDPrintJobSettings {
 public:
     /// Lays the record over the printer's settings of its family, and answers 1. For no record, or one of a family that
-    /// has no passwords, it answers 0 and changes nothing.
+    /// has no passwords, it answers 0 and changes nothing. The record's `PermalockMode` counts only where the printer's
+    /// allows permanent locking; elsewhere the printer's mode stays.
     int ApplyJobSettings(const QDRFIDSecurityData* security, const PrinterRegistry& registry);
 
     bool IsEPCGen2() const { return std::holds_alternative<RFIDSettings>(settings_); }
