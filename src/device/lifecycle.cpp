@@ -142,6 +142,9 @@ void prtdev::EndDoc() {
     std::memcpy(get_cfg(), saved.data(), saved.size());
     if (RotateBackSide180()) orientation_ = documentOrientation_;
     rfid_ = {};
+    // The passwords of the document's tags end with it, also when the next one opens without `InitDoc`. Those that the
+    // application gives before it opens are for the next.
+    if (state_.rfidJob) ResetRFIDJobSettings();
     commandFields_.ClearRFIDDataFields();
     state_.records = {};
     stream_->ResetVariablePageLengthParameters();

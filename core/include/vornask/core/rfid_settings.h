@@ -2,8 +2,8 @@
 
 // How each family of tags is written. A family's values stand under "Settings:RFID/<family>/".
 //
-// The settings store is no place for secrets: passwords come with the job, stay in memory, and are gone with the next
-// document; keys stay in the encoder, and a setting only says which of them to use.
+// The settings store is no place for secrets: passwords come with the job, stay in memory, and are gone when their
+// document ends; keys stay in the encoder, and a setting only says which of them to use.
 
 #include <cstddef>
 #include <cstdint>
