@@ -26,7 +26,9 @@ int RFIDPrintJobSettings::ApplyJobSettings(const QDRFIDSecurityData* security, c
     if (QuendralUtility::GetRFIDTagIndex(security->TagType) == QuendralUtility::kTagIndexEPCGen2) {
         RFIDSettings gen2;
         gen2.Load(registry);
-        gen2.permalockMode_ = security->PermalockMode;
+        // The job's mode holds only where the printer's whole value allows permanent locks; any other value forbids
+        // them, also one whose low 16 bits read as allowed.
+        if (gen2.permalockMode_ == PermalockMode::Allowed) gen2.permalockMode_ = security->PermalockMode;
         gen2.accessPassword_ = static_cast<std::uint32_t>(security->AccessPassword);
         gen2.killPassword_ = security->KillPassword;
         settings_ = gen2;

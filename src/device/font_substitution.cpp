@@ -129,7 +129,10 @@ bool prtdev::IsFontSubstitution(const LOGFONTW& font) {
 }
 
 bool prtdev::IsPotentialFontSubstitution(const OString& faceName) const {
-    return FontManager::IsDownloadedFontEnumeration(faceName) || downloadedFonts_.IsNameDownloaded(faceName) ||
+    // A name that ends in its only asterisk is how the font list offers a downloaded font. The empty name counts here
+    // too, as the position -1 of the asterisk that it lacks is its length less one; the font list itself lists none.
+    const bool anyDownloadedFace = faceName.Find(u'*') == faceName.GetLength() - 1;
+    return anyDownloadedFace || downloadedFonts_.IsNameDownloaded(faceName) ||
            aliasFonts_.IsNameSubstituted(model_, faceName);
 }
 

@@ -128,17 +128,23 @@ void prtdev::EndDoc() {
         if (endsCacheJob) cache_->EndJob();
         SuppressOutput(false);
         CallModuleEndDoc();
+        // The module's trailer may come as passthrough too; no later flush belongs to this job.
+        if (!job.rawPassthrough) FlushPassthroughBuffer();
     }
     stream_->flush();
     if (endsCacheJob && HasOutputFailed()) cache_->AbandonJob();
     if (job.output == Output::Failed) job.output = Output::FailedInLastJob;
 
     job.rawPassthrough = false;
+    RestoreApplicationCopies();
     DropDocumentLeftovers(endsCacheJob);
     const std::string& saved = state_.records.savedConfiguration;
     std::memcpy(get_cfg(), saved.data(), saved.size());
     if (RotateBackSide180()) orientation_ = documentOrientation_;
     rfid_ = {};
+    // The passwords of the document's tags end with it, also when the next one opens without `InitDoc`. Those that the
+    // application gives before it opens are for the next.
+    if (state_.rfidJob) ResetRFIDJobSettings();
     commandFields_.ClearRFIDDataFields();
     state_.records = {};
     stream_->ResetVariablePageLengthParameters();
@@ -154,6 +160,13 @@ void prtdev::DropDocumentLeftovers(bool cacheJobEnded) {
     passthrough.lastTextOut = {};
     if (cache_ && !cacheJobEnded && !cache_->IsDelayClearData()) cache_->ClearGraphicsObjects();
     if (layer_) layer_->ClearSerializationParameters();
+}
+
+void prtdev::RestoreApplicationCopies() {
+    if (const auto& application = state_.records.applicationCopies) {
+        mode_.copies = application->copies;
+        state_.document.unlimitedCopies = application->unlimited;
+    }
 }
 
 void prtdev::StartCounting() {

@@ -54,9 +54,14 @@ void prtdev::_ResetDC_Begin(prtdev& source) {
     AdoptJobState();
     source.AdoptJobState();
 
-    // The quantities that the application set by escape hold on, unless the new DEVMODE asks for other copies.
+    // The quantities that the application set by escape hold on, unless the new DEVMODE asks for other copies. Those
+    // are the application's too, and end what the document's text has asked for.
     sequenceLength_ = source.sequenceLength_;
-    if (layer_->GetDevMode()->dmCopies == source.layer_->GetDevMode()->dmCopies) mode_.copies = source.mode_.copies;
+    if (layer_->GetDevMode()->dmCopies == source.layer_->GetDevMode()->dmCopies) {
+        mode_.copies = source.mode_.copies;
+    } else if (const auto application = std::exchange(state_.records.applicationCopies, std::nullopt)) {
+        state_.document.unlimitedCopies = application->unlimited;
+    }
     CalculateMediaTrackingOffset();
 }
 

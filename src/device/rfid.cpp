@@ -62,17 +62,7 @@ void prtdev::CreateRFIDJobSettings() {
 }
 
 int prtdev::SetRFIDJobSettings(const QDRFIDSecurityData* security, const PrinterRegistry& registry) {
-    if (!state_.rfidJob) return -1;
-    if (!security) return state_.rfidJob->ApplyJobSettings(nullptr, registry);
-
-    // Of the printer's mode and the job's, the more restrictive holds.
-    RFIDSettings printer;
-    printer.Load(registry);
-    QDRFIDSecurityData bounded = *security;
-    if (printer.EPCGen2_GetPermalockMode() != PermalockMode::Allowed) {
-        bounded.PermalockMode = static_cast<std::uint16_t>(printer.EPCGen2_GetPermalockMode());
-    }
-    return state_.rfidJob->ApplyJobSettings(&bounded, registry);
+    return state_.rfidJob ? state_.rfidJob->ApplyJobSettings(security, registry) : -1;
 }
 
 std::uint32_t prtdev::ApplyPermalockMode(std::uint16_t* block) {

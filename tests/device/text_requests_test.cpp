@@ -100,6 +100,73 @@ TEST(TextRequests, AreReportedOnceForEachJob) {
     EXPECT_FALSE(printer.device.is_passthrough());
 }
 
+/// The copies of a page that the device prints now.
+std::uint32_t PageCopies(TestPrinter& printer) {
+    printer.StartPage();
+    printer.EndPage();
+    return printer.device.GetCopies();
+}
+
+TEST(TextRequests, AskForCopiesOfTheirOwnDocument) {
+    constexpr std::uint32_t kUnlimited = 0xFFFFFFFF;
+    struct Request {
+        bool fromText;
+        std::uint32_t code;
+        std::int64_t copies;
+    };
+    const Request text7 = {true, EscapeCode::SetCopies, 7};
+    const struct {
+        std::vector<Request> requests;
+        std::uint32_t inDocument;
+        std::uint32_t afterwards;
+    } kCases[] = {
+        {{{true, EscapeCode::SetCopies, 5000}}, 5000, 3},
+        {{{true, EscapeCode::SetCopyCount, -1}}, 1, 3},
+        {{{true, EscapeCode::SetCopies, kUnlimited}}, 1, 3},
+        {{text7, {false, EscapeCode::SetCopies, 4}}, 4, 4},
+        {{text7, {false, EscapeCode::SetCopyCount, 4}, {true, EscapeCode::SetCopyCount, 9}}, 9, 4},
+        {{{false, EscapeCode::SetCopies, kUnlimited}, text7}, 7, 1},
+    };
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(&each - kCases);
+        TextPrinter printer;
+        printer.Escape(EscapeCode::SetCopies, std::uint32_t{3});
+        const bool applicationUnlimited = each.requests.front().copies == kUnlimited && !each.requests.front().fromText;
+        printer.StartDoc();
+        for (const auto& [fromText, code, copies] : each.requests) {
+            const std::string block = code == EscapeCode::SetCopyCount
+                                          ? std::string(BytesOf(static_cast<std::int16_t>(copies)))
+                                          : std::string(BytesOf(static_cast<std::uint32_t>(copies)));
+            if (fromText) {
+                SendAsText(printer.device, code, block);
+            } else {
+                printer.Escape(code, block);
+            }
+        }
+        EXPECT_EQ(PageCopies(printer), each.inDocument);
+        printer.EndDoc();
+        EXPECT_EQ(PageCopies(printer), each.afterwards);
+        EXPECT_EQ(printer.device.IsUnlimitedCopies(), applicationUnlimited);
+    }
+}
+
+TEST(TextRequests, DrawTagsThatTheyCannotLock) {
+    TextPrinter printer;
+    const LoggedErrors errors;
+    const std::string block = EscapeBlock(QDRFIDData{.WriteProtect = 1, .Action = 1}, "E2\0"s);
+    printer.Escape(EscapeCode::DrawRFID, block);
+    SendAsText(printer.device, EscapeCode::DrawRFID, block);
+    SendAsText(printer.device, EscapeCode::DrawRFIDReadOrWrite, block);
+    printer.EndDoc();
+    SendAsText(printer.device, EscapeCode::DrawRFIDReadOrWrite, block);
+    printer.Escape(EscapeCode::DrawRFIDReadOrWrite, block);
+
+    std::vector<int> locked;
+    for (const RFIDData& tag : printer.device.tags) locked.push_back(tag.GetRFID()->WriteProtect);
+    EXPECT_THAT(locked, ElementsAre(1, 0, 0, 0, 1));
+    EXPECT_THAT(errors.texts, ElementsAre(HasSubstr(" 12004 "), HasSubstr(" 12008 ")));
+}
+
 TEST(TextRequests, CannotHoldTheJobInTheDiagnosticLoop) {
     TextPrinter printer;
     const LoggedErrors errors;

@@ -45,9 +45,17 @@ TEST(FontSubstitution, KnowsDownloadedFontsAndAliases) {
         EXPECT_EQ(printer.Escape(EscapeCode::IsFontSubstituted, RequestBlock(face)), substituted) << face;
         EXPECT_EQ(printer.device.IsPotentialFontSubstitution(face), substituted) << face;
     }
-    EXPECT_TRUE(printer.device.IsPotentialFontSubstitution("Serif*"));
     EXPECT_FALSE(printer.device.IsFontSubstitution(Request(u"Sans", 0, FW_BOLD)));
     EXPECT_EQ(printer.device.Escape(EscapeCode::IsFontSubstituted, nullptr, nullptr), 0u);
+}
+
+TEST(FontSubstitution, MayBeSoForANameThatEndsInItsOnlyAsterisk) {
+    TestPrinter printer(Printer());
+    const std::pair<std::string, bool> kCases[] = {{"Serif*", true},   {"*", true},       {"", true},
+                                                   {"Se*rif*", false}, {"*Serif", false}, {"Sa*ns*", false}};
+    for (const auto& [face, potential] : kCases) {
+        EXPECT_EQ(printer.device.IsPotentialFontSubstitution(face), potential) << '"' << face << '"';
+    }
 }
 
 TEST(FontSubstitution, KeepsTheDownloadedFontsOfADocumentToItsEnd) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "vornask/platform/faults.h"
 
 #include "job_control/cutting_device.h"
@@ -73,6 +75,37 @@ TEST(JobEscapes, KeepRecordsOfAnyDeclaredSizeForOneDocument) {
     EXPECT_STREQ(RecordData(*printer.device.GetTextParameters()), "ab");
     printer.EndDoc();
     EXPECT_EQ(printer.device.GetTextParameters(), nullptr);
+}
+
+TEST(JobEscapes, KeepTheTagPasswordsForTheirDocumentAlone) {
+    const QDRFIDSecurityData security = {sizeof security, 0, RFIDTagType::RainEPC, 0x1234, 0x5678};
+    const auto password = [](TestPrinter& printer) {
+        return printer.device.GetRFIDSettings().EPCGen2_GetAccessPassword();
+    };
+    const struct {
+        const char* kind;
+        std::function<void(TestPrinter&)> next;
+        std::uint32_t expected;
+    } kCases[] = {
+        {"the end of the document", [](TestPrinter& printer) { printer.EndDoc(); }, 0},
+        {"a document that the library restarts",
+         [](TestPrinter& printer) { printer.device.Escape(EscapeCode::RestartDocument, nullptr, nullptr); }, 0},
+        {"passwords for the next document",
+         [&](TestPrinter& printer) {
+             printer.EndDoc();
+             printer.Escape(EscapeCode::SetRFIDJobSettings, security);
+         },
+         0x1234},
+    };
+    for (const auto& each : kCases) {
+        TestPrinter printer;
+        printer.Escape(EscapeCode::SetRFIDJobSettings, security);
+        printer.StartPage();
+        EXPECT_EQ(password(printer), 0x1234u);
+        each.next(printer);
+        printer.StartPage();
+        EXPECT_EQ(password(printer), each.expected) << each.kind;
+    }
 }
 
 TEST(RestartDocument, SendsWhatWaitsAndGoesOnWithoutOptimisation) {

@@ -41,6 +41,35 @@ TEST(Passthrough, IsAllThatATextOnlyJobSendsAlsoAfterAReset) {
     EXPECT_EQ(printer.Output(), "abc\r\n");
 }
 
+TEST(Passthrough, QueuedAtTheModulesEndOfDocumentGoesWithItsJob) {
+    for (const bool textOnly : {false, true}) {
+        SCOPED_TRACE(textOnly ? "text only" : "all output");
+        TestPrinter printer;
+        printer.device.GetRegistry().SetBool("Settings:Passthrough/Enable TextOnly Mode", textOnly);
+        printer.device.GetRegistry().SetBool("Settings:Passthrough/Add CR//LF", true);
+        printer.device.InitDoc();
+        printer.device.onStep = [&](const std::string& step) {
+            if (step == "EndDoc") printer.device.PASSTHROUGH_Write("~end", 4);
+        };
+        printer.Escape(EscapeCode::Passthrough, Counted("abc"));
+        printer.EndPage();
+        printer.EndDoc();
+        const std::string job = textOnly ? "abc\r\n~end" : "abc~end";
+        EXPECT_EQ(printer.Output(), job);
+        printer.StartDoc();
+        EXPECT_EQ(printer.Output(), job);
+    }
+}
+
+TEST(Passthrough, QueuedInARawJobIsDropped) {
+    TestPrinter printer;
+    printer.Escape(EscapeCode::RawWrite, Counted("raw"));
+    printer.Escape(EscapeCode::Passthrough, Counted("queued"));
+    printer.EndDoc();
+    printer.StartDoc();
+    EXPECT_EQ(printer.Output(), "raw");
+}
+
 TEST(RawWrite, TakesTheJobOverUntilItsEnd) {
     CuttingPrinter printer(PostPrintCapability::EndOfBatch, 2);
     printer.Page(1);

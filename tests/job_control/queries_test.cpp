@@ -104,20 +104,27 @@ TEST(Queries, TheRFIDAnswerOffersPermanentLockingWhereItsRecordSays) {
 TEST(Queries, AnApplicationLocksTagsForGoodOnlyWhereThePrinterAllowsIt) {
     using PermalockMode::Allowed;
     using PermalockMode::Forbidden;
-    const std::array<std::uint16_t, 3> kCases[] = {
-        {Forbidden, Allowed, Forbidden}, {Allowed, Allowed, Allowed}, {Allowed, Forbidden, Forbidden}};
+    // Only the whole value that means allowed allows it; 65537 is not 1.
+    constexpr std::uint32_t kNotAllowed = 0x10001;
+    const std::array<std::uint32_t, 3> kCases[] = {{Forbidden, Allowed, Forbidden},
+                                                   {Allowed, Allowed, Allowed},
+                                                   {Allowed, Forbidden, Forbidden},
+                                                   {kNotAllowed, Allowed, kNotAllowed},
+                                                   {kNotAllowed, Forbidden, kNotAllowed}};
     for (const auto [printerMode, jobMode, expected] : kCases) {
         PrinterDescription description;
         description.rfidCapabilities.Entries[QuendralUtility::kTagIndexEPCGen2].Supported = 1;
         TestPrinter printer(description);
         printer.device.GetRegistry().SetDWORD("Settings:RFID/EPC Gen2/Permalock Mode", printerMode);
-        const QDRFIDSecurityData security = {sizeof security, jobMode, RFIDTagType::RainEPC, 0x1234, 0x5678};
+        const QDRFIDSecurityData security = {sizeof security, static_cast<std::uint16_t>(jobMode), RFIDTagType::RainEPC,
+                                             0x1234, 0x5678};
         EXPECT_EQ(printer.Escape(EscapeCode::SetRFIDJobSettings, security), 1u);
         EXPECT_EQ(printer.device.GetRFIDSettings().EPCGen2_GetPermalockMode(), expected);
         EXPECT_EQ(printer.device.GetRFIDSettings().EPCGen2_GetAccessPassword(), 0x1234u);
 
         const std::string answer = Query(printer, EscapeCode::GetRFIDCapabilities);
-        EXPECT_EQ(At<std::uint32_t>(answer, 16 + 24 * QuendralUtility::kTagIndexEPCGen2 + 4), expected)
+        EXPECT_EQ(At<std::uint32_t>(answer, 16 + 24 * QuendralUtility::kTagIndexEPCGen2 + 4),
+                  expected == Allowed ? Allowed : Forbidden)
             << printerMode << ' ' << jobMode;
     }
 }

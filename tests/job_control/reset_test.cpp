@@ -60,6 +60,24 @@ TEST(ResetDC, TheNewDevModeMayAskForOtherCopies) {
     EXPECT_EQ(target->Output(), "3/0;1/1;1/1;");
 }
 
+TEST(ResetDC, CopiesThatADocumentsTextAskedForEndWithItOnTheNewDevice) {
+    // A new DEVMODE that asks for other copies is the application's, and ends what the text asked.
+    for (const auto& [targetCopies, inDocument, afterwards] : {std::array{1u, 7u, 3u}, std::array{2u, 2u, 2u}}) {
+        TestPrinter source;
+        TestPrinter target({}, {.copies = static_cast<std::int16_t>(targetCopies)});
+        source.Escape(EscapeCode::SetCopies, std::uint32_t{3});
+        source.StartPage();
+        SendAsText(source.device, EscapeCode::SetCopies, std::string(BytesOf(std::uint32_t{7})));
+        target.device.ResetDCW(&target.device, &source.device);
+        target.EndPage();
+        EXPECT_EQ(target.device.GetCopies(), inDocument);
+        target.EndDoc();
+        target.StartPage();
+        target.EndPage();
+        EXPECT_EQ(target.device.GetCopies(), afterwards) << targetCopies;
+    }
+}
+
 TEST(ResetDC, TheSourceOutlivesTheTargetWithNothingOfTheJob) {
     const PrinterPtr source = MakePrinter();
     PrinterPtr target = MakePrinter();

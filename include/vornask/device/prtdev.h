@@ -674,6 +674,12 @@ private:
         PendingTextOut textOut;
     };
 
+    /// The copies that the application last set itself, kept while a document's text has asked for others.
+    struct ApplicationCopies {
+        std::int32_t copies = 1;
+        bool unlimited = false;
+    };
+
     /// What `EndDoc` lets go.
     struct DocumentRecords {
         std::optional<PostPrintActionCounter> counter;
@@ -684,6 +690,8 @@ private:
         std::vector<std::unique_ptr<DataFontOutput>> dataFontRuns;
         std::list<StoredSerialNumber> serialNumbers;  ///< A list, so that their texts stay where they are.
         bool textRequestRefused = false;              ///< Reported once for the job.
+        bool textTagUnlocked = false;                 ///< Reported once for the job.
+        std::optional<ApplicationCopies> applicationCopies;
     };
 
     /// What is known of the application.
@@ -759,6 +767,7 @@ private:
     void DropDocumentLeftovers(bool cacheJobEnded);
     void CallModuleEndPage();
     void CallModuleEndDoc();
+    void RestoreApplicationCopies();
     const char* SerialData(const char* data, std::int32_t increment) {
         return state_.host.activeX ? GetData_ActiveX(data, increment) : data;
     }

@@ -1,6 +1,7 @@
 // The escapes that draw what GDI cannot express.
 
 #include <string>
+#include <utility>
 
 #include "vornask/device/driver_layer.h"
 #include "vornask/fields/prtfield_barcode.h"
@@ -53,6 +54,13 @@ void NormalizeTagType(QDRFIDData& header) {
     if (header.Segment == RFIDSegment::User) header.Segment = RFIDSegment::Gen2User;
 }
 
+void ReportUnlockedTag(const OEventLog* log, std::uint32_t code) {
+    if (!log || !log->IsLogEnabled(kLogErrors)) return;
+    log->LogErrorEvent("A tag that the document's text asks for by escape " + std::to_string(code) +
+                       " is written without write protection, which only the application may ask for. Later such tags "
+                       "in the job are not reported.");
+}
+
 template <class Record>
 std::uint32_t RenderFigure(const EscapeCall& call) {
     if (!call.in) return 0;
@@ -93,16 +101,25 @@ std::uint32_t Escapes::DrawMagStripe(const EscapeCall& call) {
                                             std::string(DataAfterHeader(call.in)));
 }
 
-std::uint32_t Escapes::DrawRFID(const EscapeCall& call) {
-    if (!call.in) return 0;
-    auto header = SizedHeader<QDRFIDData>(call.in);
-    NormalizeTagType(header);
-    return RenderRecord<RFIDData>(call.device, header, std::string(DataAfterHeader(call.in)));
-}
+std::uint32_t Escapes::DrawRFID(const EscapeCall& call) { return DrawTag(call, EscapeCode::DrawRFID); }
 
 std::uint32_t Escapes::DrawRFIDReadOrWrite(const EscapeCall& call) {
     const std::int32_t action = SizedHeader<QDRFIDData>(call.in).Action;
-    return action == 0 || action == 1 ? DrawRFID(call) : 0;
+    return action == 0 || action == 1 ? DrawTag(call, EscapeCode::DrawRFIDReadOrWrite) : 0;
+}
+
+std::uint32_t Escapes::DrawTag(const EscapeCall& call, std::uint32_t code) {
+    if (!call.in) return 0;
+    auto header = SizedHeader<QDRFIDData>(call.in);
+    NormalizeTagType(header);
+    // Only the application may lock a tag for writing. A document's text could otherwise lock the tags of every label.
+    if (call.fromText) {
+        header.WriteProtect = 0;
+        if (!std::exchange(call.device.state_.records.textTagUnlocked, true)) {
+            ReportUnlockedTag(call.device.GetEventLog().get(), code);
+        }
+    }
+    return RenderRecord<RFIDData>(call.device, header, std::string(DataAfterHeader(call.in)));
 }
 
 std::uint32_t Escapes::DrawLine(const EscapeCall& call) { return RenderFigure<QDLineData>(call); }

@@ -74,10 +74,11 @@ constexpr EscapeRow kEscapes[] = {
     {Code::FrameworkPassthrough, E::Passthrough, WithPassthroughText, Counted},
     {Code::RawWrite, E::RawWrite, WithPassthroughText, Counted},
 
-    // Job control. Text may set the job's copies, sequence length, drawing switches and layer. It may not speak for the
-    // host (its marks, also that of an optimisation, and its encoding outlast the job), change the configuration that
-    // is sent to the printer, steer the pages, the batches, the end of the document or the print monitor, hand over the
-    // records of the template, the module or the GDI device object, or reach the device context or the diagnostic loop.
+    // Job control. Text may set the copies of its own document, and the job's sequence length, drawing switches and
+    // layer. It may not speak for the host (its marks, also that of an optimisation, and its encoding outlast the job),
+    // change the configuration that is sent to the printer, steer the pages, the batches, the end of the document or
+    // the print monitor, hand over the records of the template, the module or the GDI device object, or reach the
+    // device context or the diagnostic loop.
     {Code::QueryFrameworkVersion, E::QueryFrameworkVersion, Refused},
     {Code::MarkLabelApplication, E::MarkLabelApplication, Refused},
     {Code::MarkActiveXHost, E::MarkActiveXHost, Refused},

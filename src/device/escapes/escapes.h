@@ -15,6 +15,8 @@ struct EscapeCall {
     prtdev& device;
     ByteView in;
     void* out;
+    /// Whether a document's text made the request, and not the application.
+    bool fromText = false;
 
     /// Writes the answer to a query when there is a block for it, and answers its size either way.
     std::uint32_t Answer(std::string_view bytes) const {
@@ -77,6 +79,8 @@ struct Escapes {
     // drawing.cpp
     static Handler DrawBarCode, Draw2DBarCode, DrawLine, DrawBox, DrawText, DrawMagStripe, DrawRFID,
         DrawRFIDReadOrWrite, QueueTextOutModifier, PopTextOutModifier;
+    /// What 12004 and 12008 share; `code` is the one that was asked.
+    static std::uint32_t DrawTag(const EscapeCall& call, std::uint32_t code);
 
     // encodings.cpp
     static Handler GetEncodingInformation;

@@ -45,7 +45,7 @@ std::uint32_t Escapes::MarkActiveXHost(const EscapeCall& call) {
 
 std::uint32_t Escapes::SetCopyCount(const EscapeCall& call) {
     if (const std::optional<std::int32_t> copies = call.in.Read<std::int16_t>()) {
-        SetCopies({call.device, ByteView(BytesOf(*copies)), nullptr});
+        SetCopies({call.device, ByteView(BytesOf(*copies)), nullptr, call.fromText});
     }
     call.Answer(BytesOf(static_cast<std::uint16_t>(call.device.mode_.copies)));
     return 1;
@@ -54,6 +54,13 @@ std::uint32_t Escapes::SetCopyCount(const EscapeCall& call) {
 std::uint32_t Escapes::SetCopies(const EscapeCall& call) {
     prtdev& device = call.device;
     if (const auto copies = call.in.Read<std::uint32_t>()) {
+        // Copies that a document's text asks for are that document's; the application's come back at its end.
+        auto& application = device.state_.records.applicationCopies;
+        if (!call.fromText) {
+            application.reset();
+        } else if (!application) {
+            application = {device.mode_.copies, device.state_.document.unlimitedCopies};
+        }
         device.state_.document.unlimitedCopies = *copies == kUnlimited;
         device.mode_.copies = std::min(std::max<std::int32_t>(*copies, 1), device.model_->GetMaxExtendedCopies());
     }

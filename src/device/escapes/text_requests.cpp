@@ -99,7 +99,7 @@ bool prtdev::TextOutEscape(const char16_t* text, int count, int x, int y) {
         }
     } else if (!row->isWhole || row->isWhole(ByteView(block))) {
         MoveToText(row->code, block, x, y);
-        row->run({*this, ByteView(block), nullptr});
+        row->run({*this, ByteView(block), nullptr, true});
     }
     return true;
 }

@@ -2,8 +2,8 @@
 
 // How each family of tags is written. A family's values stand under "Settings:RFID/<family>/".
 //
-// The settings store is no place for secrets: passwords come with the job, stay in memory, and are gone with the next
-// document; keys stay in the encoder, and a setting only says which of them to use.
+// The settings store is no place for secrets: passwords come with the job, stay in memory, and are gone when their
+// document ends; keys stay in the encoder, and a setting only says which of them to use.
 
 #include <cstddef>
 #include <cstdint>
@@ -113,7 +113,8 @@ private:
 class VORNASK_CORE_EXPORT RFIDPrintJobSettings {
 public:
     /// Lays the record over the printer's settings of its family, and answers 1. For no record, or one of a family that
-    /// has no passwords, it answers 0 and changes nothing.
+    /// has no passwords, it answers 0 and changes nothing. The record's `PermalockMode` counts only where the printer's
+    /// allows permanent locking; elsewhere the printer's mode stays.
     int ApplyJobSettings(const QDRFIDSecurityData* security, const PrinterRegistry& registry);
 
     bool IsEPCGen2() const { return std::holds_alternative<RFIDSettings>(settings_); }
