@@ -252,6 +252,9 @@ static_assert(sizeof(QDMagStripeData) == 20 && offsetof(QDMagStripeData, TrackNu
 /// it, (`X`, `Y`) is the point that the model's line anchor names, and its thickness anchor says where the thickness
 /// lies from there: `Center` puts (`X`, `Y`) on its middle, `Thickness` / 2 dots after its first; `Inside` and
 /// `Outside` alike put it on the thickness's edge at the anchor's corner.
+///
+/// The application draws it with `prtdev::Render`, which reads no `Size`; a drawing escape takes the record from the
+/// first `Size` bytes of its block, and the rest as 0.
 struct QDLineData {
     std::uint16_t Size;
     std::int16_t X;
@@ -277,6 +280,8 @@ inline constexpr std::uint16_t kEllipseRadius = 0xFFFF;
 /// edge; or with `Center` on its middle, where `Width` and `Height` count the dots from the middle of one side to that
 /// of the other, both included. A box drawn at (10, 10), 100 by 50 and 4 thick comes as (8, 8) and 104 by 54 with
 /// `Inside`, (11, 11) and 98 by 48 with `Outside`, and (10, 10) and 101 by 51 with `Center`.
+///
+/// The application draws it with `prtdev::Render`, and its `Size` counts as a line's does.
 struct QDBoxData {
     std::uint16_t Size;
     std::int16_t X;
