@@ -85,7 +85,9 @@ struct QDBarCodeData {
     std::uint16_t WideSpace;
     std::uint16_t RatioWhole;
     std::uint16_t RatioFraction;  ///< Hundredths.
-    std::uint16_t Rotation;       ///< Quarter turns in the low byte; rendering adds those of the high byte.
+    /// Quarter turns anticlockwise in the low byte; rendering adds those of the high byte. The module receives the
+    /// turns on the printer, 0 to 3.
+    std::uint16_t Rotation;
     std::int16_t CheckDigit;
     std::int16_t CheckDigitVisible;
     std::uint16_t HRVisible;
@@ -157,7 +159,7 @@ struct QD2DBarCodeData {
     std::int32_t Y;
     std::int32_t Width;
     std::int32_t Height;
-    std::uint16_t Rotation;
+    std::uint16_t Rotation;   ///< As a linear code's.
     std::uint16_t NarrowBar;  ///< The module width.
     std::uint16_t StackedRowsSpace;
     std::uint16_t Encoding;
