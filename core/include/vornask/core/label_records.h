@@ -127,7 +127,9 @@ union QD2DParameters {
     struct {
         std::uint16_t Reserved, Mode, ZipperBlock, ContrastBlock, MaxCodes, CurrentCode;
     } MaxiCode;
-    /// A Micro QR Code has `Mask`, `ECLevel`, `ManualMode` and `FNC1` of these.
+    /// A Micro QR Code has `Mask`, `ECLevel`, `ManualMode` and `FNC1` of these. The library neither sets nor reads
+    /// `Model`, `Mask` or `ECLevel`: they reach the module as the font or the application gave them, in a unit that the
+    /// module chooses, such as the level's letter, 'L', 'M', 'Q' or 'H', for `ECLevel`.
     struct {
         std::uint16_t Reserved, Model, Mask, ECLevel, ManualMode, MaxCodes, CurrentCode, Parity, FNC1;
     } QRCode;
