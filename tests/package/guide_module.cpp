@@ -1,19 +1,14 @@
 // Runs the worked functions of docs/writing-a-module.md, which the build takes from it, on pages turned every way.
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <vornask/core/locale_utility.h>
-#include <vornask/core/pfm.h>
-#include <vornask/device/driver_layer.h>
-#include <vornask/device/prtdev.h>
-#include <vornask/fields/field_data.h>
-#include <vornask/fields/prtfield_text.h>
-#include <vornask/fonts/code_page_mapper.h>
-#include <vornask/foundation/markers.h>
-#include <vornask/platform/spooler.h>
+#include "guide_headers.inc"  // The headers that the guide's table lists, and no others.
 
 using namespace vornask;
 
