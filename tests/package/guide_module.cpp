@@ -57,6 +57,12 @@ public:
         OntoDrawnDots(moved, Turns());
         boxes.push_back(moved);
     }
+    void Draw(BarcodeData2D& barcode) override {
+        const prtfield_barcode field(barcode, GetCurrentSideFieldCollection());
+        FieldData data;
+        data.Set(&field);
+        codes.push_back({*barcode.GetBarcode(), data.GetData().Narrow()});
+    }
     void EndPage() override {
         Phase(0, kFrontSide);
         ClearFields();
@@ -64,6 +70,7 @@ public:
 
     std::vector<QDLineData> lines;
     std::vector<QDBoxData> boxes;
+    std::vector<std::pair<QD2DBarCodeData, std::string>> codes;
 };
 
 /// A font whose 'ü' is wider than its other characters, on a printer that takes UTF-8.
@@ -87,7 +94,8 @@ PrinterDescription Printer(ThicknessAnchor thickness) {
 
 /// A job on a page turned `turns` quarter turns, set up as the guide says.
 struct Job {
-    Job(int turns, ThicknessAnchor thickness, bool listFonts = true) {
+    Job(int turns, ThicknessAnchor thickness, bool listFonts = true) : Job(Printer(thickness), turns, listFonts) {}
+    Job(const PrinterDescription& printer, int turns, bool listFonts = true) {
         struct {
             DEVMODEW mode;
             prtconfig configuration;
@@ -99,7 +107,7 @@ struct Job {
                     .dmYResolution = 203}};
         block.configuration.Set(ConfigOption::HalfTurn, turns >= 2);
         layer.SetDevMode(&block.mode);
-        layer.SetModel(new PrinterModel(Printer(thickness)));
+        layer.SetModel(new PrinterModel(printer));
         layer.SetDevice(device = new Module(layer.GetModel()));
         device->SetPrtStream(&stream);
         device->init(&layer, port.GetHandle());
@@ -197,10 +205,33 @@ void CheckStrokes() {
     }
 }
 
+const FontMetrics* Find(Job& job, std::u16string_view face) {
+    LOGFONTW request = {};
+    SetFieldText(request.lfFaceName, face);
+    return job.layer.GetFontManager()->FindBestSubstitution(request);
+}
+
+void CheckFonts() {
+    PrinterDescription printer;
+    DescribeFonts(printer);
+    Check(Find(*std::make_unique<Job>(printer, 0), u"LP-Code 128"), "the Code 128 font");
+    DescribeTwoDimensionalCodes(printer);
+    Job job(printer, 0);
+    Check(Find(job, u"LP Sans") && Find(job, u"LP-Data Matrix"), "the resident font and the Data Matrix");
+    const FontMetrics* qr = Find(job, u"LP-QR Code");
+    DataFont* font = qr ? job.layer.GetFontManager()->GetDataFont(qr) : nullptr;
+    Check(font && job.device->DrawDataFont(font, 40, 60, 0, 0, 0, u"Z\u00fcrich"), "the QR code");
+    job.device->prtdev::EndPage();
+    const auto& codes = job.device->codes;
+    Check(codes.size() == 1 && codes[0].first.Parameters.QRCode.ECLevel == 'Q' && codes[0].second == "Z\xC3\xBCrich",
+          "a QR code of UTF-8 data at level Q");
+}
+
 }  // namespace
 
 int main() {
     CheckTextRun();
     CheckStrokes();
+    CheckFonts();
     return failures == 0 ? 0 : 1;
 }
