@@ -57,6 +57,10 @@ public:
         OntoDrawnDots(moved, Turns());
         boxes.push_back(moved);
     }
+    void Draw(SBITMAP& bitmap) override {
+        const ImageField image(bitmap, GetCurrentSideFieldCollection());
+        images.push_back({image.GetBounds(), image.GetRows() == 0 ? 0 : *image.GetRow(0, 0)});
+    }
     void Draw(BarcodeData2D& barcode) override {
         const prtfield_barcode field(barcode, GetCurrentSideFieldCollection());
         FieldData data;
@@ -70,6 +74,7 @@ public:
 
     std::vector<QDLineData> lines;
     std::vector<QDBoxData> boxes;
+    std::vector<std::pair<ORect, unsigned char>> images;  ///< The bounds and the first byte.
     std::vector<std::pair<QD2DBarCodeData, std::string>> codes;
 };
 
@@ -227,11 +232,25 @@ void CheckFonts() {
           "a QR code of UTF-8 data at level Q");
 }
 
+void CheckImage() {
+    for (int turns = 0; turns < 4; ++turns) {
+        Job job(turns, ThicknessAnchor::Inside);
+        const ORect ink = {40, 60, 49, 62};  // 10 dots wide and 3 high.
+        DrawInk(*job.device, ink);
+        const ORect expected = OnPrinter(ink, turns, *job.device);
+        const auto& images = job.device->images;
+        Check(images.size() == 1 && images[0].first == expected && images[0].second == (turns % 2 == 0 ? 0xFF : 0xE0),
+              "the ink at " + std::to_string(turns) + " turns" +
+                  (images.empty() ? std::string() : ": " + Text(images[0].first) + " for " + Text(expected)));
+    }
+}
+
 }  // namespace
 
 int main() {
     CheckTextRun();
     CheckStrokes();
     CheckFonts();
+    CheckImage();
     return failures == 0 ? 0 : 1;
 }
