@@ -14,6 +14,7 @@ TEST(TextField, BoundsTakeTheDescentTheNearestTurnAndTheModelsUnit) {
         {{}, 449, {100, 200, 149, 219}},
         {{}, 450, {100, 151, 119, 200}},
         {{.textRelative = false}, 900, {100, 200, 119, 249}},
+        {{.textAnchor = Anchor::BaselineLeft, .textRelative = false}, 0, {}},
         {{.textAnchor = Anchor::BaselineLeft}, 0, {100, 186, 149, 205}},
         {{.xResolution = 200, .yResolution = 300, .mapResolution = 600}, 0, {300, 400, 447, 438}},
     };

@@ -1,19 +1,14 @@
 // Runs the worked functions of docs/writing-a-module.md, which the build takes from it, on pages turned every way.
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <vornask/core/locale_utility.h>
-#include <vornask/core/pfm.h>
-#include <vornask/device/driver_layer.h>
-#include <vornask/device/prtdev.h>
-#include <vornask/fields/field_data.h>
-#include <vornask/fields/prtfield_text.h>
-#include <vornask/fonts/code_page_mapper.h>
-#include <vornask/foundation/markers.h>
-#include <vornask/platform/spooler.h>
+#include "guide_headers.inc"  // The headers that the guide's table lists, and no others.
 
 using namespace vornask;
 
@@ -62,6 +57,16 @@ public:
         OntoDrawnDots(moved, Turns());
         boxes.push_back(moved);
     }
+    void Draw(SBITMAP& bitmap) override {
+        const ImageField image(bitmap, GetCurrentSideFieldCollection());
+        images.push_back({image.GetBounds(), image.GetRows() == 0 ? 0 : *image.GetRow(0, 0)});
+    }
+    void Draw(BarcodeData2D& barcode) override {
+        const prtfield_barcode field(barcode, GetCurrentSideFieldCollection());
+        FieldData data;
+        data.Set(&field);
+        codes.push_back({*barcode.GetBarcode(), data.GetData().Narrow()});
+    }
     void EndPage() override {
         Phase(0, kFrontSide);
         ClearFields();
@@ -69,6 +74,8 @@ public:
 
     std::vector<QDLineData> lines;
     std::vector<QDBoxData> boxes;
+    std::vector<std::pair<ORect, unsigned char>> images;  ///< The bounds and the first byte.
+    std::vector<std::pair<QD2DBarCodeData, std::string>> codes;
 };
 
 /// A font whose 'ü' is wider than its other characters, on a printer that takes UTF-8.
@@ -92,7 +99,8 @@ PrinterDescription Printer(ThicknessAnchor thickness) {
 
 /// A job on a page turned `turns` quarter turns, set up as the guide says.
 struct Job {
-    Job(int turns, ThicknessAnchor thickness, bool listFonts = true) {
+    Job(int turns, ThicknessAnchor thickness, bool listFonts = true) : Job(Printer(thickness), turns, listFonts) {}
+    Job(const PrinterDescription& printer, int turns, bool listFonts = true) {
         struct {
             DEVMODEW mode;
             prtconfig configuration;
@@ -104,7 +112,7 @@ struct Job {
                     .dmYResolution = 203}};
         block.configuration.Set(ConfigOption::HalfTurn, turns >= 2);
         layer.SetDevMode(&block.mode);
-        layer.SetModel(new PrinterModel(Printer(thickness)));
+        layer.SetModel(new PrinterModel(printer));
         layer.SetDevice(device = new Module(layer.GetModel()));
         device->SetPrtStream(&stream);
         device->init(&layer, port.GetHandle());
@@ -202,10 +210,47 @@ void CheckStrokes() {
     }
 }
 
+const FontMetrics* Find(Job& job, std::u16string_view face) {
+    LOGFONTW request = {};
+    SetFieldText(request.lfFaceName, face);
+    return job.layer.GetFontManager()->FindBestSubstitution(request);
+}
+
+void CheckFonts() {
+    PrinterDescription printer;
+    DescribeFonts(printer);
+    Check(Find(*std::make_unique<Job>(printer, 0), u"LP-Code 128"), "the Code 128 font");
+    DescribeTwoDimensionalCodes(printer);
+    Job job(printer, 0);
+    Check(Find(job, u"LP Sans") && Find(job, u"LP-Data Matrix"), "the resident font and the Data Matrix");
+    const FontMetrics* qr = Find(job, u"LP-QR Code");
+    DataFont* font = qr ? job.layer.GetFontManager()->GetDataFont(qr) : nullptr;
+    Check(font && job.device->DrawDataFont(font, 40, 60, 0, 0, 0, u"Z\u00fcrich"), "the QR code");
+    job.device->prtdev::EndPage();
+    const auto& codes = job.device->codes;
+    Check(codes.size() == 1 && codes[0].first.Parameters.QRCode.ECLevel == 'Q' && codes[0].second == "Z\xC3\xBCrich",
+          "a QR code of UTF-8 data at level Q");
+}
+
+void CheckImage() {
+    for (int turns = 0; turns < 4; ++turns) {
+        Job job(turns, ThicknessAnchor::Inside);
+        const ORect ink = {40, 60, 49, 62};  // 10 dots wide and 3 high.
+        DrawInk(*job.device, ink);
+        const ORect expected = OnPrinter(ink, turns, *job.device);
+        const auto& images = job.device->images;
+        Check(images.size() == 1 && images[0].first == expected && images[0].second == (turns % 2 == 0 ? 0xFF : 0xE0),
+              "the ink at " + std::to_string(turns) + " turns" +
+                  (images.empty() ? std::string() : ": " + Text(images[0].first) + " for " + Text(expected)));
+    }
+}
+
 }  // namespace
 
 int main() {
     CheckTextRun();
     CheckStrokes();
+    CheckFonts();
+    CheckImage();
     return failures == 0 ? 0 : 1;
 }

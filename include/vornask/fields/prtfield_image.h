@@ -12,8 +12,10 @@ namespace vornask {
 
 class CacheRecord_Graphic;
 
-/// A raster image of one bit per pixel in each of its planes. The module allocates it, fills its rows and gives it its
-/// bounds; `CacheEngineBase::UseGraphic` then says whether the printer has it already. A copy has rows of its own.
+/// A raster image of one bit per pixel in each of its planes. A module derives its image field from it, and in the
+/// field's constructor copies the graphic out of the bitmap that `Draw(SBITMAP&)` receives, placed by
+/// `TransformGraphics`: it allocates the image, fills its rows from `ProcessedScanline` and gives it its bounds.
+/// `CacheEngineBase::UseGraphic` then says whether the printer has it already. A copy has rows of its own.
 class VORNASK_EXPORT prtfield_image : public prtfield {
 public:
     explicit prtfield_image(FieldCollection* collection) : prtfield(collection) {}
@@ -50,7 +52,9 @@ public:
     CacheRecord_Graphic* GetCacheRecord() const { return record_.lock().get(); }
 
 protected:
-    /// Takes dots, and keeps them in the unit of the printer's commands, validated.
+    /// Takes dots, all four edges included, such as those on which `TransformGraphics` places the graphic: from its
+    /// `GetX(RotationFlag::None)` and `GetY` to those plus the width and the rows less 1. Keeps them in the unit of the
+    /// printer's commands, validated.
     void SetBounds(const ORect& bounds);
     void SetBounds(int left, int top, int right, int bottom) { SetBounds({left, top, right, bottom}); }
 

@@ -85,7 +85,9 @@ struct QDBarCodeData {
     std::uint16_t WideSpace;
     std::uint16_t RatioWhole;
     std::uint16_t RatioFraction;  ///< Hundredths.
-    std::uint16_t Rotation;       ///< Quarter turns in the low byte; rendering adds those of the high byte.
+    /// Quarter turns anticlockwise in the low byte; rendering adds those of the high byte. The module receives the
+    /// turns on the printer, 0 to 3.
+    std::uint16_t Rotation;
     std::int16_t CheckDigit;
     std::int16_t CheckDigitVisible;
     std::uint16_t HRVisible;
@@ -125,7 +127,9 @@ union QD2DParameters {
     struct {
         std::uint16_t Reserved, Mode, ZipperBlock, ContrastBlock, MaxCodes, CurrentCode;
     } MaxiCode;
-    /// A Micro QR Code has `Mask`, `ECLevel`, `ManualMode` and `FNC1` of these.
+    /// A Micro QR Code has `Mask`, `ECLevel`, `ManualMode` and `FNC1` of these. The library neither sets nor reads
+    /// `Model`, `Mask` or `ECLevel`: they reach the module as the font or the application gave them, in a unit that the
+    /// module chooses, such as the level's letter, 'L', 'M', 'Q' or 'H', for `ECLevel`.
     struct {
         std::uint16_t Reserved, Model, Mask, ECLevel, ManualMode, MaxCodes, CurrentCode, Parity, FNC1;
     } QRCode;
@@ -157,7 +161,7 @@ struct QD2DBarCodeData {
     std::int32_t Y;
     std::int32_t Width;
     std::int32_t Height;
-    std::uint16_t Rotation;
+    std::uint16_t Rotation;   ///< As a linear code's.
     std::uint16_t NarrowBar;  ///< The module width.
     std::uint16_t StackedRowsSpace;
     std::uint16_t Encoding;
@@ -252,6 +256,9 @@ static_assert(sizeof(QDMagStripeData) == 20 && offsetof(QDMagStripeData, TrackNu
 /// it, (`X`, `Y`) is the point that the model's line anchor names, and its thickness anchor says where the thickness
 /// lies from there: `Center` puts (`X`, `Y`) on its middle, `Thickness` / 2 dots after its first; `Inside` and
 /// `Outside` alike put it on the thickness's edge at the anchor's corner.
+///
+/// The application draws it with `prtdev::Render`, which reads no `Size`; a drawing escape takes the record from the
+/// first `Size` bytes of its block, and the rest as 0.
 struct QDLineData {
     std::uint16_t Size;
     std::int16_t X;
@@ -277,6 +284,8 @@ inline constexpr std::uint16_t kEllipseRadius = 0xFFFF;
 /// edge; or with `Center` on its middle, where `Width` and `Height` count the dots from the middle of one side to that
 /// of the other, both included. A box drawn at (10, 10), 100 by 50 and 4 thick comes as (8, 8) and 104 by 54 with
 /// `Inside`, (11, 11) and 98 by 48 with `Outside`, and (10, 10) and 101 by 51 with `Center`.
+///
+/// The application draws it with `prtdev::Render`, and its `Size` counts as a line's does.
 struct QDBoxData {
     std::uint16_t Size;
     std::int16_t X;

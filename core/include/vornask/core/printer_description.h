@@ -81,6 +81,8 @@ struct PrinterDescription {
 
     // Fields. A relative anchor turns with its field, and a thickness of 0 is no limit.
     Anchor textAnchor = Anchor::TopLeft;
+    /// Read only by a text field's `GetBounds`: `AdjustPos` puts a run at the anchor of its own cell either way, and
+    /// with false the bounds read that as the corner of what the turned run covers, and are empty at a baseline.
     bool textRelative = true;
     Anchor barcodeAnchor = Anchor::TopLeft;
     bool barcodeRelative = false;
