@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <iterator>
-#include <tuple>
 #include <utility>
 
+#include "cache/store_ledger.h"
 #include "foundation/scoped_value.h"
 
 namespace vornask {
@@ -32,7 +32,7 @@ void MoveToEnd(std::vector<T>& to, std::vector<T>& from) {
 
 }  // namespace
 
-CacheEngineBase::CacheEngineBase() {
+CacheEngineBase::CacheEngineBase() : ledger_(std::make_unique<StoreLedger>()) {
     formats_.SetEngine(this);
     graphics_.SetEngine(this);
 }
@@ -67,6 +67,7 @@ void CacheEngineBase::MoveContentsFrom(CacheEngineBase& other) {
     reportedThisJob_ = other.reportedThisJob_;
     allowTemporaryFormat_ = other.allowTemporaryFormat_;
     allowDirectGraphics_ = other.allowDirectGraphics_;
+    std::swap(ledger_, other.ledger_);
     records_ = Prioritize();
 }
 
@@ -97,7 +98,7 @@ void CacheEngineBase::Admit(std::unique_ptr<CacheRecord> record, bool isStatic) 
     if (record->IsTemporary()) {
         unplaced_.push_back(std::move(record));
     } else {
-        std::ignore = record.release();
+        NoteCommandFor(*record.release());
     }
 }
 
@@ -223,8 +224,13 @@ void CacheEngineBase::PrintSample(prtstream& stream, const CacheRecord* record) 
 }
 
 void CacheEngineBase::DeleteFromPrinter(prtstream& stream, const CacheRecord* record) {
+    NoteCommandFor(*record);
     if (const auto* format = dynamic_cast<const CacheRecord_Format*>(record)) Format_Delete(stream, format);
     if (const auto* graphic = dynamic_cast<const CacheRecord_Graphic*>(record)) Graphic_Delete(stream, graphic);
+}
+
+void CacheEngineBase::NoteCommandFor(const CacheRecord& record) {
+    if (PoolOf(record.GetType()).IsUsableID(record.GetID())) ledger_->Of(record.GetType()).NoteOurs(record.GetID());
 }
 
 }  // namespace vornask

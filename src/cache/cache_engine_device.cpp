@@ -25,6 +25,7 @@ void CacheEngineBase::StartJob() {
 
 void CacheEngineBase::StartPage() {
     if (delayClearData_) return;
+    LookForOtherJobs();
     prtstream& stream = *device_->GetPrtStream();
     const int page = device_->page_type();
     if (device_->IsPrintingOnFrontSide() && page != PageType::Data) {

@@ -8,6 +8,8 @@
 
 #include "vornask/cache/cache_engine.h"
 
+#include "cache/store_ledger.h"
+
 namespace vornask {
 namespace {
 
@@ -188,6 +190,7 @@ void CacheEngineBase::Graphic_DeleteAll(prtstream& stream) {
 
 void CacheEngineBase::DeleteRange(prtstream& stream, CacheRecord& scratch) {
     const prtcache& pool = PoolOf(scratch.GetType());
+    ledger_->Of(scratch.GetType()).NoteOursEverywhere();
     scratch.SetLocation(cachingLocation_);
     for (std::uint32_t id = pool.GetIDMin(); pool.IsUsableID(id); ++id) {
         scratch.SetID(static_cast<std::int32_t>(id));
@@ -198,7 +201,10 @@ void CacheEngineBase::DeleteRange(prtstream& stream, CacheRecord& scratch) {
 void CacheEngineBase::Clear() {
     for (const int type : {CacheType::Format, CacheType::Graphic}) {
         while (ONode* record = PoolOf(type).GetHead()) Forget(static_cast<CacheRecord*>(record));
+        ledger_->Of(type).NoteOursEverywhere();
     }
+    ++ledger_->unsavedFlushes;
+    storeOutdated_ = true;
     InitList();
 }
 

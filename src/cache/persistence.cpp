@@ -2,21 +2,21 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <utility>
 
 #include "vornask/cache/cache_engine.h"
 #include "vornask/core/event_log.h"
 #include "vornask/core/time_utility.h"
 
+#include "cache/store_ledger.h"
+
 namespace vornask {
 namespace {
 
-constexpr char kCacheSize[] = "Settings:Cache Size";
-constexpr char kCachingLocation[] = "Settings:Caching Location";
-constexpr char kNonCachingLocation[] = "Settings:Non-Caching Location";
 constexpr char kLastAutomaticFlush[] = "Cache:Last Automatic Flush";
-constexpr char kFormatPool[] = "Format Cache";
-constexpr char kGraphicPool[] = "Graphic Cache";
+
+const char* PoolName(int type) { return type == CacheType::Graphic ? kGraphicPool : kFormatPool; }
 
 /// 0 for a request without a schedule.
 std::int32_t DaysBetweenFlushes(const QDAutoFlushData& request) {
@@ -52,15 +52,21 @@ QDCacheInfoEntry EntryOf(const CacheRecord& record, const OString& name) {
 void CacheEngineBase::Load(const PrinterRegistry& registry) {
     const OAutoLock lock(registry.GetMutex());
     withoutStore_ = false;
-    cacheSize_ = registry.GetDWORD(kCacheSize, cacheSize_);
-    cachingLocation_ = registry.GetInt(kCachingLocation, cachingLocation_);
-    nonCachingLocation_ = registry.GetInt(kNonCachingLocation, nonCachingLocation_);
+    QDCacheSettings settings{};
+    GetCacheSettings(&settings);
+    ledger_->settings = ReadSettings(registry, ToStored(settings));
+    settings = FromStored(ledger_->settings);
+    SetCacheSettings(&settings);
+    ledger_->flushes = registry.GetDWORD(kFlushCount);
+    ledger_->unsavedFlushes = 0;
 
     records_.clear();
-    formats_.Load(registry, kFormatPool);
-    graphics_.Load(registry, kGraphicPool);
-    formats_.CanCache(false);
-    graphics_.CanCache(false);
+    for (const int type : {CacheType::Format, CacheType::Graphic}) {
+        StoredPool stored = StoredPool::Read(registry, PoolName(type));
+        PoolOf(type).Load(stored);
+        PoolOf(type).CanCache(false);
+        ledger_->Of(type).Start(std::move(stored));
+    }
     storeOutdated_ = false;
     if (!lock.KeepsOthersOut()) {
         // What was read may change while the engine uses it.
@@ -74,12 +80,70 @@ void CacheEngineBase::Save(PrinterRegistry& registry) {
     if (withoutStore_) return;
     const OAutoLock lock(registry.GetMutex());
     if (!lock.KeepsOthersOut()) return GoWithoutStore();
-    registry.SetDWORD(kCacheSize, cacheSize_);
-    registry.SetDWORD(kCachingLocation, cachingLocation_);
-    registry.SetDWORD(kNonCachingLocation, nonCachingLocation_);
-    formats_.Save(registry, kFormatPool, !inJob_);
-    graphics_.Save(registry, kGraphicPool, !inJob_);
+    TakeOthersChanges(registry);
+
+    QDCacheSettings settings{};
+    GetCacheSettings(&settings);
+    ledger_->settings = ToStored(settings);
+    WriteSettings(registry, ledger_->settings);
+    if (ledger_->unsavedFlushes != 0) {
+        ledger_->flushes += std::exchange(ledger_->unsavedFlushes, 0);
+        registry.SetDWORD(kFlushCount, ledger_->flushes);
+    }
+    for (const int type : {CacheType::Format, CacheType::Graphic}) {
+        PoolLedger& ledger = ledger_->Of(type);
+        ledger.Saved(StoredPool::Write(registry, PoolName(type), ledger.ToSave(PoolOf(type).GetRecords(), !inJob_)));
+    }
     storeOutdated_ = false;
+}
+
+void CacheEngineBase::TakeOthersChanges(const PrinterRegistry& registry) {
+    // A setting that another has changed, and this job has not, becomes the other's.
+    QDCacheSettings settings{};
+    GetCacheSettings(&settings);
+    StoredSettings ours = ToStored(settings);
+    const StoredSettings stored = ReadSettings(registry, ledger_->settings);
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        if (ours[i] == ledger_->settings[i]) ours[i] = stored[i];
+    }
+    ledger_->settings = stored;
+    settings = FromStored(ours);
+    SetCacheSettings(&settings);
+
+    const std::uint32_t flushes = registry.GetDWORD(kFlushCount, ledger_->flushes);
+    const bool flushedByOthers = std::exchange(ledger_->flushes, flushes) != flushes;
+    for (const int type : {CacheType::Format, CacheType::Graphic}) {
+        PoolLedger& ledger = ledger_->Of(type);
+        if (flushedByOthers) ledger.NoteOthersEverywhere();
+        DoubtRecords(type, ledger.Update(StoredPool::Read(registry, PoolName(type))), flushedByOthers);
+    }
+}
+
+void CacheEngineBase::DoubtRecords(int type, const std::vector<std::int32_t>& ids, bool everywhere) {
+    if (ids.empty() && !everywhere) return;
+    prtcache& pool = PoolOf(type);
+    std::map<std::int32_t, CacheRecord*> held;
+    for (CacheRecord* record : pool.GetRecords()) held.emplace(record->GetID(), record);
+    // What this job stored itself is in the printer for the rest of the job, whatever another job does before or after.
+    for (const auto& [id, record] : held) {
+        if (!record->IsNew() && (everywhere || std::binary_search(ids.begin(), ids.end(), id))) record->SetDigest({});
+    }
+    // Where it holds nothing, it takes the other's record without a digest, so as not to give that identifier out.
+    bool added = false;
+    for (const auto& [id, stored] : ledger_->Of(type).Known()) {
+        if (held.contains(id) || !(everywhere || std::binary_search(ids.begin(), ids.end(), id))) continue;
+        pool.AddStored(stored.Doubtful());
+        added = true;
+    }
+    if (added) InitList();
+}
+
+void CacheEngineBase::LookForOtherJobs() {
+    if (!inJob_ || withoutStore_) return;
+    const PrinterRegistry registry = GetPrinterSettings();
+    const OAutoLock lock(registry.GetMutex());
+    if (!lock.KeepsOthersOut()) return GoWithoutStore();
+    TakeOthersChanges(registry);
 }
 
 void CacheEngineBase::GoWithoutStore() {

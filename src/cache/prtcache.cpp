@@ -1,58 +1,13 @@
 #include "vornask/cache/prtcache.h"
 
 #include <algorithm>
-#include <optional>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "vornask/cache/cache_engine.h"
-#include "vornask/core/byte_view.h"
+
+#include "cache/stored_values.h"
 
 namespace vornask {
-namespace {
-
-/// The names of a pool's values in the settings store.
-struct ValueNames {
-    explicit ValueNames(const std::string& pool)
-        : idMin("Settings:" + pool + ":: ID Min"),
-          idMax("Settings:" + pool + ":: ID Max"),
-          count("Cache:" + pool + ":: Count"),
-          data("Cache:" + pool + ":: Data"),
-          digests("Cache:" + pool + ":: Digests") {}
-
-    std::string idMin;
-    std::string idMax;
-    std::string count;
-    std::string data;
-    std::string digests;
-};
-
-/// Beside the records, the store keeps the digest of their content: first the digest of the records' bytes, so that
-/// the list is ignored once something that does not know it has written other records, then one digest a record in
-/// their order, 32 zero bytes for a record that has none.
-class StoredDigests {
-public:
-    StoredDigests(std::string_view records, std::string_view digests)
-        : digests_(digests.starts_with(BytesOf(SHA256::Of(records))) ? digests.substr(kDigestSize) : "") {}
-
-    std::optional<SHA256::Digest> Of(std::size_t index) const {
-        const auto digest = ByteView(digests_).Read<SHA256::Digest>(index * kDigestSize);
-        return digest == SHA256::Digest() ? std::optional<SHA256::Digest>() : digest;
-    }
-
-    static std::string For(std::string_view records, const std::vector<std::optional<SHA256::Digest>>& digests) {
-        std::string bytes(BytesOf(SHA256::Of(records)));
-        for (const auto& digest : digests) bytes += BytesOf(digest.value_or(SHA256::Digest()));
-        return bytes;
-    }
-
-private:
-    static constexpr std::size_t kDigestSize = sizeof(SHA256::Digest);
-
-    std::string_view digests_;
-};
-
-}  // namespace
 
 void prtcache::Reset(const PrinterModel* /*model*/) {
     SetIDRange(0, kDefaultIDMax);
@@ -109,47 +64,35 @@ std::uint32_t prtcache::GetMemoryUsed() const {
 }
 
 void prtcache::Load(const PrinterRegistry& registry, const OString& name) {
-    const ValueNames names(name.ToUtf8());
+    const StoredPoolNames names(name.ToUtf8());
     SetIDRange(registry.GetDWORD(names.idMin, idMin_), registry.GetDWORD(names.idMax, idMax_));
-    Clear();
+    Load(StoredPool::Read(registry, names.pool));
+}
 
-    const std::string data = registry.GetBinary(names.data);
-    const std::string digests = registry.GetBinary(names.digests);
-    const StoredDigests stored(data, digests);
-    const auto count = std::min<std::size_t>(registry.GetDWORD(names.count), data.size() / sizeof(CacheRecordStorage));
-    // The printer holds one item under an identifier, so a record that claims one already taken is false.
-    std::vector<bool> taken(UINT16_MAX + 1);
-    for (std::size_t index = 0; index < count; ++index) {
-        const auto storage = ByteView(data).ReadOrZero<CacheRecordStorage>(index * sizeof(CacheRecordStorage));
-        if (taken[storage.ID]) continue;
-        taken[storage.ID] = true;
-        auto* record = static_cast<CacheRecord*>(NewNode());
-        record->LoadStorage(storage);
-        record->SetDigest(stored.Of(index));
-        AddTail(record);
-    }
+void prtcache::Load(const StoredPool& stored) {
+    Clear();
+    stored.ForEach([this](const StoredRecord& record) { AddStored(record); });
+}
+
+CacheRecord* prtcache::AddStored(const StoredRecord& stored) {
+    auto* record = static_cast<CacheRecord*>(NewNode());
+    record->LoadStorage(stored.image);
+    record->SetDigest(stored.digest);
+    AddTail(record);
+    return record;
 }
 
 void prtcache::Save(PrinterRegistry& registry, const OString& name, bool withNewRecords) const {
-    std::string data;
-    std::vector<std::optional<SHA256::Digest>> digests;
+    std::vector<StoredRecord> records;
     for (const ONode* node = GetTail(); node; node = GetPrev(node)) {
         const auto& record = static_cast<const CacheRecord&>(*node);
-        if (record.IsNew() && !withNewRecords) continue;
-        CacheRecordStorage storage{};
-        record.SaveStorage(storage);
-        data += BytesOf(storage);
-        digests.push_back(record.GetDigest());
+        if (!record.IsNew() || withNewRecords) records.push_back(StoredRecord::Of(record));
     }
-
-    const ValueNames names(name.ToUtf8());
+    const StoredPoolNames names(name.ToUtf8());
     const OAutoLock inOneStep(registry.GetMutex());
     registry.SetDWORD(names.idMin, idMin_);
     registry.SetDWORD(names.idMax, idMax_);
-    registry.SetDWORD(names.count, static_cast<std::uint32_t>(data.size() / sizeof(CacheRecordStorage)));
-    if (data.empty()) return;
-    registry.SetBinary(names.data, data);
-    registry.SetBinary(names.digests, StoredDigests::For(data, digests));
+    StoredPool::Write(registry, names.pool, records);
 }
 
 }  // namespace vornask

@@ -16,6 +16,8 @@
 
 namespace vornask {
 
+struct StoreLedger;
+
 /// The flags of `CacheEngineBase::UseGraphic`. Any flag marks the graphic as one that is expected to stay in the
 /// printer.
 namespace GraphicUse {
@@ -36,6 +38,12 @@ enum : std::uint32_t {
 /// Between jobs the records live in the printer's settings store, which never claims more than the printer has: what a
 /// job deletes is saved at once, the store's lock held from the deletion to the saving, and what it stores only when
 /// the job has reached the spooler.
+///
+/// Two jobs of one printer can run at once, and reach the printer in either order. Each job keeps what it loaded and
+/// the identifiers that it stored or deleted items under. At each start of page, and whenever it saves, it takes in
+/// what others have saved meanwhile: their settings, where it has not changed them itself, and their records, where
+/// only they acted. An item under an identifier on which both acted, or that a flush or clearing of the records
+/// reached, is kept without its digest: it is never recalled, and keeps its identifier until it is evicted.
 ///
 /// When the store cannot be locked, as when another process holds it too long, the engine goes without it until it next
 /// loads: it logs one error a job, recalls and evicts nothing that the store holds, gives every item a temporary record
@@ -188,6 +196,11 @@ private:
     PrinterRegistry GetPrinterSettings() const;
     void SaveToPrinterSettings();
     void GoWithoutStore();
+    /// Under the store's lock.
+    void TakeOthersChanges(const PrinterRegistry& registry);
+    void DoubtRecords(int type, const std::vector<std::int32_t>& ids, bool everywhere);
+    void LookForOtherJobs();
+    void NoteCommandFor(const CacheRecord& record);
     bool ForgetNewRecords();
 
     CacheRecord* FindCached(const CacheRecord& content);
@@ -222,6 +235,7 @@ private:
     const prtfield_image* image_ = nullptr;
     std::vector<std::unique_ptr<prtcachegfx>> graphicsObjects_;
     OTypedArray<std::int32_t> fragments_;
+    std::unique_ptr<StoreLedger> ledger_;
 
     std::uint32_t cacheSize_ = 0;
     std::uint64_t memoryUsed_ = 0;

@@ -13,6 +13,8 @@ namespace vornask {
 
 class CacheEngineBase;
 class PrinterModel;
+class StoredPool;
+struct StoredRecord;
 
 /// The records of one kind of item, which it owns, and the range of identifiers that the printer stores them under.
 class VORNASK_EXPORT prtcache : public OList {
@@ -50,6 +52,10 @@ public:
 
     /// `name` is the pool's in the store. Saving and loading reverses the order of the records.
     void Load(const PrinterRegistry& registry, const OString& name);
+    /// Replaces the records with those that were read from the store. The range stays.
+    void Load(const StoredPool& stored);
+    /// Appends a record made from one in the store, and answers it.
+    CacheRecord* AddStored(const StoredRecord& stored);
     void Save(PrinterRegistry& registry, const OString& name, bool withNewRecords = true) const;
 
 protected:
