@@ -87,10 +87,14 @@ void prtdev::Render(const QDBoxData& box) {
     AdjustPos(adjusted);
     Outline outline = OutlineOf(adjusted);
 
-    // Lines can be as thick as a box is high, and they can be clipped.
+    // Lines can be as thick as a box is high, and they can be clipped. A filled box that leaves the label is one such
+    // line, since its sides alone would print its outline.
     if (box.Radius == 0) {
-        if (box.Filled && !model_->CanFillBox()) return Render(LineFilling(box, adjusted.Height > adjusted.Width));
-        if (outline.extent.Intersection(stock_.GetPrinterRelativeClipRegion()) != outline.extent) {
+        const bool leavesLabel = outline.extent.Intersection(stock_.GetPrinterRelativeClipRegion()) != outline.extent;
+        if (box.Filled && (!model_->CanFillBox() || leavesLabel)) {
+            return Render(LineFilling(box, adjusted.Height > adjusted.Width));
+        }
+        if (leavesLabel) {
             for (const QDLineData& side : SidesOf(box)) Render(side);
             return;
         }

@@ -119,6 +119,9 @@ TEST(Boxes, BecomeLinesWhereABoxWillNotDo) {
 
     const QDBoxData filled = {.X = 10, .Y = 10, .Width = 100, .Height = 20, .Filled = 1, .Thickness = 2};
     EXPECT_THAT(Draw({.canFillBox = false}, filled), ElementsAre("H 9,9 102/22"));
+    // A filled box that leaves the label is all ink up to its edge, not the outline of its sides.
+    box = {.X = 700, .Y = 10, .Width = 200, .Height = 50, .Filled = 1, .Thickness = 2};
+    EXPECT_THAT(Draw({}, box), ElementsAre("H 699,9 113/52"));
 }
 
 TEST(DeviceGraphics, TakeOverLargeFiguresWhenTheUserAsks) {
