@@ -44,15 +44,19 @@ public:
     void Release() override { delete this; }
     void Draw(TextData& text) override {
         AdjustPos(text, 0, 0);
-        AddFieldToCurrentSide(std::make_unique<TextField>(text, GetCurrentSideFieldCollection()));
+        auto field = std::make_unique<TextField>(text, GetCurrentSideFieldCollection());
+        runs.push_back({InCommandUnits(*this, *field), field->GetBounds()});
+        AddFieldToCurrentSide(std::move(field));
     }
     int Turns() const { return (GetOrientation() - GetModel()->GetNaturalOrientation()) & 3; }
     void DrawLine(const QDLineData& line) override {
+        received.lines.push_back(line);
         QDLineData moved = line;
         OntoDrawnDots(moved, Turns(), GetModel()->GetLineThicknessAnchor());
         lines.push_back(moved);
     }
     void DrawBox(const QDBoxData& box) override {
+        received.boxes.push_back(box);
         QDBoxData moved = box;
         OntoDrawnDots(moved, Turns());
         boxes.push_back(moved);
@@ -72,8 +76,13 @@ public:
         ClearFields();
     }
 
-    std::vector<QDLineData> lines;
+    std::vector<std::pair<RunInUnits, ORect>> runs;  ///< And the field's bounds.
+    std::vector<QDLineData> lines;                   ///< Moved onto the drawn dots.
     std::vector<QDBoxData> boxes;
+    struct {
+        std::vector<QDLineData> lines;
+        std::vector<QDBoxData> boxes;
+    } received;
     std::vector<std::pair<ORect, unsigned char>> images;  ///< The bounds and the first byte.
     std::vector<std::pair<QD2DBarCodeData, std::string>> codes;
 };
@@ -100,7 +109,7 @@ PrinterDescription Printer(ThicknessAnchor thickness) {
 /// A job on a page turned `turns` quarter turns, set up as the guide says.
 struct Job {
     Job(int turns, ThicknessAnchor thickness, bool listFonts = true) : Job(Printer(thickness), turns, listFonts) {}
-    Job(const PrinterDescription& printer, int turns, bool listFonts = true) {
+    Job(const PrinterDescription& printer, int turns, bool listFonts = true, std::int16_t resolution = 203) {
         struct {
             DEVMODEW mode;
             prtconfig configuration;
@@ -108,8 +117,8 @@ struct Job {
                     .dmDriverExtra = sizeof(prtconfig),
                     .dmOrientation = turns % 2 == 0 ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE,
                     .dmCopies = 1,
-                    .dmPrintQuality = 203,
-                    .dmYResolution = 203}};
+                    .dmPrintQuality = resolution,
+                    .dmYResolution = resolution}};
         block.configuration.Set(ConfigOption::HalfTurn, turns >= 2);
         layer.SetDevMode(&block.mode);
         layer.SetModel(new PrinterModel(printer));
@@ -245,6 +254,76 @@ void CheckImage() {
     }
 }
 
+/// A 406 dpi printer whose commands count in 203rds of an inch.
+PrinterDescription Fine() {
+    PrinterDescription printer = Printer(ThicknessAnchor::Inside);
+    printer.xResolution = printer.yResolution = 406;
+    printer.mapResolution = 203;
+    DescribeTwoDimensionalCodes(printer);
+    return printer;
+}
+
+ORect Halved(const ORect& dots) { return {dots.left / 2, dots.top / 2, dots.right / 2, dots.bottom / 2}; }
+
+/// Draws a run, a QR code, a line, a box and ink from the page's (81, 121), as the section on a `mapResolution` says.
+Module& DrawEachKind(Job& job) {
+    Module& device = *job.device;
+    Check(DrawTextRun(job.layer, device, u"LP Sans", 40, 81, 121, 0, u"Z"), "the run");
+    const FontMetrics* qr = Find(job, u"LP-QR Code");
+    DataFont* font = qr ? job.layer.GetFontManager()->GetDataFont(qr) : nullptr;
+    Check(font && device.DrawDataFont(font, 81, 121, 0, 0, 0, u"Z"), "the QR code");
+    device.Render(QDLineData{.X = 81, .Y = 121, .Length = 600, .Thickness = 8});
+    device.Render(QDBoxData{.X = 80, .Y = 120, .Width = 600, .Height = 300, .Thickness = 8});  // Dots 76 to 683.
+    DrawInk(device, {81, 121, 100, 126});
+    device.prtdev::EndPage();
+    return device;
+}
+
+void CheckCommandUnits() {
+    for (int turns = 0; turns < 4; ++turns) {
+        Job job(Fine(), turns, true, 406);
+        const Module& device = DrawEachKind(job);
+        const std::string at = " at " + std::to_string(turns) + " turns";
+        const OPoint run = OnPrinter({81, 121}, turns, device.GetPrintableWidth(), device.GetPrintableHeight());
+        Check(device.runs.size() == 1 && device.runs[0].first.x == run.x / 2 && device.runs[0].first.y == run.y / 2 &&
+                  device.runs[0].first.height == 20,
+              "the run in units" + at);
+
+        if (turns == 0) {
+            Check(device.codes.size() == 1 && device.codes[0].first.X == 40 && device.codes[0].first.Y == 60,
+                  "the QR code in units");
+        }
+
+        const auto& line = device.received.lines;
+        Check(line.size() == 1 && line[0].Length == 300 && line[0].Thickness == 4, "the line's size in units" + at);
+
+        // Turned in dots, one dot before on an axis against the page's, and then each edge to the unit that holds it.
+        const ORect drawn = OnPrinter(ORect{76, 116, 683, 423}, turns, device);
+        const int before[] = {turns == 2 || turns == 3, turns == 1 || turns == 2};
+        const ORect units =
+            Halved({drawn.left - before[0], drawn.top - before[1], drawn.right - before[0], drawn.bottom - before[1]});
+        const auto& box = device.received.boxes;
+        Check(box.size() == 1 && box[0].X == units.left && box[0].Y == units.top && box[0].Width == units.Width() + 1 &&
+                  box[0].Height == units.Height() + 1 && box[0].Thickness == 4,
+              "the box in units" + at + (box.empty() ? std::string() : ": " + std::to_string(box[0].Height)));
+        if (turns == 1) Check(box.size() == 1 && box[0].Y == 875 && box[0].Height == 305, "the box of the example");
+
+        const auto& images = device.images;
+        Check(images.size() == 1 && images[0].first == Halved(OnPrinter(ORect{81, 121, 100, 126}, turns, device)),
+              "the image's bounds in units" + at);
+    }
+
+    Job job(Fine(), 0, true, 203);  // The DEVMODE's resolution is not the model's.
+    const Module& device = DrawEachKind(job);
+    Check(device.codes.size() == 1 && device.codes[0].first.X == 81 && device.codes[0].first.Y == 121,
+          "the QR code from the job's dots");
+    Check(device.received.lines.size() == 1 && device.received.lines[0].Length == 600, "the line from the job's dots");
+    Check(device.runs.size() == 1 && device.runs[0].first.x == 81 && device.runs[0].second.left == 40,
+          "the run from the job's dots, its bounds from the model's");
+    Check(device.images.size() == 1 && device.images[0].first == Halved({81, 121, 100, 126}),
+          "the image's bounds from the model's dots");
+}
+
 }  // namespace
 
 int main() {
@@ -252,5 +331,6 @@ int main() {
     CheckStrokes();
     CheckFonts();
     CheckImage();
+    CheckCommandUnits();
     return failures == 0 ? 0 : 1;
 }

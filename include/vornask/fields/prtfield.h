@@ -54,7 +54,7 @@ protected:
     ORect GetBounds(int x, int y, int width, int height, int rotation, Anchor anchor, bool relative) const;
     /// Raises negative edges to 0, and uncrosses crossed ones.
     static void ValidateBounds(ORect& bounds);
-    /// From dots to the unit of the printer's commands.
+    /// From dots at the model's resolution to the unit of the printer's commands, each edge by `MapResolution`.
     ORect MapBounds(const ORect& bounds) const;
 
 private:

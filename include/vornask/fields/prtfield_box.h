@@ -9,7 +9,8 @@
 
 namespace vornask {
 
-/// The field of one box, rounded box, ellipse or circle. Positions and sizes are in dots.
+/// The field of one box, rounded box, ellipse or circle. Positions and sizes are in the unit of the printer's
+/// commands: the job's dots, or where the model has a `mapResolution`, that unit.
 ///
 /// Made from the box that `DrawBox` receives, its position is the corner that the model's box anchor names. The model's
 /// thickness anchor says where the outline lies from the rectangle: `Inside` it, `Outside` it, or on its middle with

@@ -54,7 +54,7 @@ public:
 protected:
     /// Takes dots, all four edges included, such as those on which `TransformGraphics` places the graphic: from its
     /// `GetX(RotationFlag::None)` and `GetY` to those plus the width and the rows less 1. Keeps them in the unit of the
-    /// printer's commands, validated.
+    /// printer's commands, converted as if they were dots at the model's resolution, and validated.
     void SetBounds(const ORect& bounds);
     void SetBounds(int left, int top, int right, int bottom) { SetBounds({left, top, right, bottom}); }
 

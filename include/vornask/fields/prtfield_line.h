@@ -9,7 +9,8 @@
 
 namespace vornask {
 
-/// The field of one straight line. Positions and sizes are in dots.
+/// The field of one straight line. Positions and sizes are in the unit of the printer's commands: the job's dots, or
+/// where the model has a `mapResolution`, that unit.
 ///
 /// Made from the line that `DrawLine` receives, (`GetX`, `GetY`) is the point that the model's line anchor names. The
 /// model's thickness anchor says where the thickness lies from it: `Center` on its middle, `Inside` and `Outside` on

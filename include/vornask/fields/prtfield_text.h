@@ -10,6 +10,10 @@
 namespace vornask {
 
 /// One run of text. It keeps a copy of the run, and `TextData` says what the getters mean.
+///
+/// Its position and sizes are the job's dots, as `AdjustPos` leaves them, also where the model has a `mapResolution`.
+/// `GetBounds` answers in the unit of the printer's commands, converted as if they were dots at the model's
+/// resolution.
 class VORNASK_EXPORT prtfield_text : public prtfield {
 public:
     prtfield_text(TextData run, FieldCollection* collection) : prtfield(collection), run_(std::move(run)) {}

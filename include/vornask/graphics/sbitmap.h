@@ -98,7 +98,8 @@ public:
     /// The bytes that a row has. After `AlignX_ByteBoundary` the width may reach beyond them; those pixels are blank.
     std::int32_t GetProcessedByteWidth() const { return processed_ ? processed_->GetByteWidth() : 0; }
     const Trims& GetProcessedTrims() const { return processedTrims_; }
-    /// Null when there is no such row. The bits after a row's last pixel are 0.
+    /// Null when there is no such row. A set bit is ink, unlike the original's, and the bits after a row's last pixel
+    /// are 0.
     unsigned char* ProcessedScanline(std::int32_t row, std::int32_t plane);
     const unsigned char* ProcessedScanline(std::int32_t row, std::int32_t plane) const;
 
