@@ -103,7 +103,8 @@ public:
     /// against the page's, a line lies one dot before the application's dots along its length, and also across an even
     /// thickness unless the thickness anchor is `Inside`; a box of even thickness lies one dot before them. A box with
     /// square corners whose outline runs off the printable area comes as its four sides through `DrawLine`, each
-    /// clipped, and a filled one on a model that cannot fill boxes as one line wherever it lies.
+    /// clipped. A filled one comes as one line that covers it, clipped, where it runs off that area, and wherever it
+    /// lies on a model that cannot fill boxes.
     ///
     /// On a model with a `mapResolution` both come in that unit, converted from the job's dots once they are turned,
     /// so that dot before is one of the job's: a line's corner, length and thickness each, and a box's outline edge by
