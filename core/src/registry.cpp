@@ -54,9 +54,16 @@ void ORegistry::SetBinary(std::string_view name, std::string_view bytes) {
 
 void PrinterRegistry::init(const PrinterInfo& printer) {
     *this = printer.GetRegistry();
+    ReadAgain();
     const OAutoLock pickUpChanges(GetMutex());
 }
 
 OMutex& PrinterRegistry::GetMutex() const { return *store_; }
+
+std::optional<std::uint64_t> PrinterRegistry::GetChangeMark() const { return store_->Mark(); }
+
+void PrinterRegistry::GetChangeMarkOnUnlock(std::optional<std::uint64_t>& mark) const { store_->SetOnUnlock(mark); }
+
+void PrinterRegistry::ReadAgain() const { store_->ReadAgain(); }
 
 }  // namespace vornask

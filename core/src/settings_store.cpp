@@ -1,11 +1,16 @@
 #include "settings_store.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <new>
+#include <random>
 #include <utility>
 
 namespace vornask {
 namespace {
+
+constexpr char kLockSuffix[] = ".lock";
 
 /// Moves `newer` into `older` without allocating.
 void Overlay(Settings& older, Settings& newer) noexcept {
@@ -15,10 +20,17 @@ void Overlay(Settings& older, Settings& newer) noexcept {
     }
 }
 
+/// The first mark of a store whose file has none, or of one that goes without its file. Drawn at random, so that it is
+/// not a mark that the store had before and that another store still remembers.
+std::uint64_t FirstMark() {
+    std::random_device device;
+    return std::uint64_t{device()} << 32 | device();
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(std::string directory, const std::string& fileName)
-    : directory_(std::move(directory)), path_(directory_ + '/' + fileName) {
+    : directory_(std::move(directory)), path_(directory_ + '/' + fileName), mark_(std::nullopt) {
     const OAutoLock readTheFile(*this);
 }
 
@@ -63,8 +75,30 @@ void SettingsStore::Unlock(bool keepChanges) noexcept {
             log_.LogErrorEvent("The printer's settings could not be saved: out of memory.");
         }
     }
+    // Changes that were forgotten are no save, but what was read under the lock may no longer be what is held.
+    const bool forgotten = !keepChanges && !changed_.empty();
     changed_.clear();
     fileLock_.Close();
+    for (std::optional<std::uint64_t>* mark : std::exchange(toldOnUnlock_, {})) {
+        *mark = forgotten ? std::nullopt : mark_;
+    }
+}
+
+std::optional<std::uint64_t> SettingsStore::Mark() const {
+    const std::lock_guard lock(mutex_);
+    return mark_;
+}
+
+void SettingsStore::SetOnUnlock(std::optional<std::uint64_t>& mark) {
+    const std::lock_guard lock(mutex_);
+    if (std::find(toldOnUnlock_.begin(), toldOnUnlock_.end(), &mark) == toldOnUnlock_.end()) {
+        toldOnUnlock_.push_back(&mark);
+    }
+}
+
+void SettingsStore::ReadAgain() {
+    const std::lock_guard lock(mutex_);
+    readAgain_ = true;
 }
 
 void SettingsStore::OpenTheFile() {
@@ -72,8 +106,8 @@ void SettingsStore::OpenTheFile() {
     if (hasFolder && !File::IsTrustedFolder(directory_)) return Distrust(directory_);
     // A process that holds the file for long is stuck, so it costs each process one wait, not one a lock.
     const auto patience = waitedInVain_ ? std::chrono::milliseconds(0) : kLockPatience;
-    fileLocked_ = hasFolder && fileLock_.Lock(path_ + ".lock", patience);
-    if (hasFolder && !fileLocked_ && errno == EPERM) return Distrust(path_ + ".lock");
+    fileLocked_ = hasFolder && fileLock_.Lock(path_ + kLockSuffix, patience);
+    if (hasFolder && !fileLocked_ && errno == EPERM) return Distrust(path_ + kLockSuffix);
     waitedInVain_ = !fileLocked_ && (errno == EWOULDBLOCK || waitedInVain_);
     mayReplaceFile_ = fileLocked_;
     Reload();
@@ -86,10 +120,20 @@ void SettingsStore::Distrust(const std::string& path) {
     fileLocked_ = false;
     path_.clear();
     saved_.clear();
+    mark_ = FirstMark();
 }
 
 void SettingsStore::Reload() {
-    if (!File::Exists(path_)) return saved_.clear();
+    // Without the lock, another process may be saving while the file is read.
+    const std::optional<std::uint64_t> mark = fileLocked_ ? ReadMark() : std::nullopt;
+    if (const bool readAgain = std::exchange(readAgain_, false); mark && mark == mark_ && !readAgain) return;
+    // Until the file has been read as it is.
+    mark_.reset();
+    if (!File::Exists(path_)) {
+        saved_.clear();
+        mark_ = mark;
+        return;
+    }
 
     const auto text = File::ReadAll(path_, FileUse::Private, kLargestSettingsFile);
     if (!text && errno == EPERM) return Distrust(path_);
@@ -100,6 +144,21 @@ void SettingsStore::Reload() {
     auto settings = text ? ParseSettings(*text) : std::nullopt;
     if (!settings) SetDamagedFileAside();
     saved_ = settings ? std::move(*settings) : Settings();
+    // A damaged file that is still there is read and reported again.
+    if (settings || mayReplaceFile_) mark_ = mark;
+}
+
+std::optional<std::uint64_t> SettingsStore::ReadMark() {
+    char text[24];
+    const char* end = text + fileLock_.Read(text, sizeof text).value_or(0);
+    std::uint64_t mark = 0;
+    const auto [last, error] = std::from_chars(text, end, mark);
+    return error == std::errc() && last + 1 == end && *last == '\n' ? std::optional(mark) : std::nullopt;
+}
+
+bool SettingsStore::WriteMark(std::uint64_t mark) {
+    File lock;
+    return lock.Create(path_ + kLockSuffix) && lock.Write(std::to_string(mark) + '\n') && lock.Close();
 }
 
 void SettingsStore::SetDamagedFileAside() {
@@ -110,15 +169,21 @@ void SettingsStore::SetDamagedFileAside() {
 }
 
 void SettingsStore::Save() {
+    const std::uint64_t mark = mark_ ? *mark_ + 1 : FirstMark();
     if (!path_.empty()) {
         Settings all = saved_;
         for (const auto& [name, value] : unsaved_) all.insert_or_assign(name, value);
         if (!mayReplaceFile_) return Report("could not be saved.");
         // Every save holds the lock, so a draft that is there now was left by one that was killed.
         File::RemoveAbandonedDrafts(path_);
-        if (!File::Replace(path_, FormatSettings(all), FileUse::Private)) return Report("could not be saved.");
+        // The mark changes first, so that no store that reads it takes the new content for the old.
+        if (!WriteMark(mark) || !File::Replace(path_, FormatSettings(all), FileUse::Private)) {
+            mark_.reset();
+            return Report("could not be saved.");
+        }
     }
     Overlay(saved_, unsaved_);
+    mark_ = mark;
 }
 
 void SettingsStore::Report(std::string_view problem) const {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vornask/core/event_log.h"
 #include "vornask/core/registry.h"
@@ -35,13 +37,26 @@ public:
     bool Lock() override;
     void Unlock(bool keepChanges) noexcept override;
 
+    /// Under the lock. Every save, in any process, gives what the store holds a mark that it has not had before, and
+    /// the file's lock keeps it, so that a store reads the file only when another has saved since it last read or wrote
+    /// it. Nothing when the store cannot tell, as after a save by an older version, which wrote no mark.
+    std::optional<std::uint64_t> Mark() const;
+    /// Under the lock: `mark` is set to the store's mark when the outermost lock is let go, after what was set under it
+    /// is saved or not. It must live until then.
+    void SetOnUnlock(std::optional<std::uint64_t>& mark);
+    /// The next outermost lock reads the file even when its mark has stayed, since it may have been changed by hand.
+    void ReadAgain();
+
 private:
     const SettingValue* Find(std::string_view name) const;
     /// Locks the file and reads it, unless another user can change the folder, the file or its lock.
     void OpenTheFile();
     /// Keeps the values in memory from now on, as a store without a file does, since another user can change `path`.
     void Distrust(const std::string& path);
+    /// Reads the file, unless it still holds what it did when this store last read or wrote it.
     void Reload();
+    std::optional<std::uint64_t> ReadMark();
+    bool WriteMark(std::uint64_t mark);
     void SetDamagedFileAside();
     void Save();
     void Report(std::string_view problem) const;
@@ -56,6 +71,10 @@ private:
     bool fileLocked_ = false;
     bool waitedInVain_ = false;    ///< Until the file is locked again, the store only tries.
     bool mayReplaceFile_ = false;  ///< The file is locked, and nothing in it would be lost.
+    bool readAgain_ = false;
+    /// Of what `saved_` holds: the file's, or this store's own count of saves when it has no file.
+    std::optional<std::uint64_t> mark_ = 0;
+    std::vector<std::optional<std::uint64_t>*> toldOnUnlock_;
 
     // A value is looked up in this order.
     Settings changed_;  ///< Set since the outermost `Lock`.

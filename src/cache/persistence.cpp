@@ -50,7 +50,10 @@ QDCacheInfoEntry EntryOf(const CacheRecord& record, const OString& name) {
 }  // namespace
 
 void CacheEngineBase::Load(const PrinterRegistry& registry) {
+    // A job starts with what the file holds, whatever the mark of the last save says.
+    registry.ReadAgain();
     const OAutoLock lock(registry.GetMutex());
+    registry.GetChangeMarkOnUnlock(ledger_->mark);
     withoutStore_ = false;
     QDCacheSettings settings{};
     GetCacheSettings(&settings);
@@ -98,6 +101,7 @@ void CacheEngineBase::Save(PrinterRegistry& registry) {
 }
 
 void CacheEngineBase::TakeOthersChanges(const PrinterRegistry& registry) {
+    registry.GetChangeMarkOnUnlock(ledger_->mark);
     // A setting that another has changed, and this job has not, becomes the other's.
     QDCacheSettings settings{};
     GetCacheSettings(&settings);
@@ -143,6 +147,8 @@ void CacheEngineBase::LookForOtherJobs() {
     const PrinterRegistry registry = GetPrinterSettings();
     const OAutoLock lock(registry.GetMutex());
     if (!lock.KeepsOthersOut()) return GoWithoutStore();
+    // Nobody has saved since the job last read or wrote the store, so it holds what the job knows.
+    if (ledger_->mark && registry.GetChangeMark() == ledger_->mark) return;
     TakeOthersChanges(registry);
 }
 

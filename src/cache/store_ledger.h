@@ -65,6 +65,8 @@ struct StoreLedger {
     StoredSettings settings{};  ///< As last known.
     std::uint32_t flushes = 0;  ///< As last known.
     std::uint32_t unsavedFlushes = 0;
+    /// The store's change mark when the job last read or wrote it; nothing when it cannot tell.
+    std::optional<std::uint64_t> mark;
 };
 
 }  // namespace vornask

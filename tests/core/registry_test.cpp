@@ -4,6 +4,8 @@
 #include <csignal>
 #include <filesystem>
 #include <numeric>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <tuple>
@@ -143,6 +145,92 @@ TEST_F(Registry, ASaveKeepsWhatAnotherSavedMeanwhile) {
     first.SetDWORD("c", 3);
     const PrinterRegistry reader = Open();
     EXPECT_THAT((std::array{reader.GetInt("a"), reader.GetInt("b"), reader.GetInt("c")}), ElementsAre(1, 2, 3));
+}
+
+TEST_F(Registry, EverySaveGivesTheStoreANewMarkAndALockReadsWhatAnotherSaved) {
+    PrinterRegistry mine = Open();
+    PrinterRegistry other = Open();
+    std::optional<std::uint64_t> mark;
+    const auto save = [&](PrinterRegistry& registry, std::uint32_t value) {
+        {
+            const OAutoLock lock(registry.GetMutex());
+            registry.GetChangeMarkOnUnlock(mark);
+            registry.SetDWORD("a", value);
+        }
+        return mark;
+    };
+    const auto markOf = [](const PrinterRegistry& registry) {
+        const OAutoLock lock(registry.GetMutex());
+        return registry.GetChangeMark();
+    };
+
+    std::set<std::uint64_t> marks;
+    for (std::uint32_t value = 1; value <= 3; ++value) {
+        const auto saved = save(mine, value);
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE(marks.insert(*saved).second);
+        EXPECT_EQ(save(mine, value), saved) << "the same value again is no save";
+        EXPECT_EQ(markOf(mine), saved);
+
+        const auto others = save(other, value + 10);
+        ASSERT_TRUE(others);
+        EXPECT_TRUE(marks.insert(*others).second);
+        EXPECT_EQ(markOf(mine), others);
+        EXPECT_EQ(mine.GetDWORD("a"), value + 10);
+    }
+
+    // A save that fails, and changes that are forgotten, leave a mark that nobody can rely on.
+    for (const SystemCall failing : {SystemCall::FileCreate, SystemCall::FileRename}) {
+        const ScopedFaults faults(
+            [=](SystemCall call, std::size_t bytes) { return call == failing ? std::nullopt : std::optional(bytes); });
+        EXPECT_EQ(save(mine, 20), std::nullopt);
+    }
+    const auto forget = [&] {
+        const OAutoLock lock(mine.GetMutex());
+        mine.GetChangeMarkOnUnlock(mark);
+        mine.SetDWORD("b", 1);
+        throw std::runtime_error("interrupted");
+    };
+    mark = 0;
+    EXPECT_THROW(forget(), std::runtime_error);
+    EXPECT_EQ(mark, std::nullopt);
+    EXPECT_EQ(Open().GetDWORD("a"), 13u);
+    EXPECT_THAT(errors.texts, ElementsAre(HasSubstr("could not be saved"), HasSubstr("could not be saved")));
+}
+
+TEST_F(Registry, AFileWrittenOtherwiseIsReadWhenItsLockHasNoMarkAndWhenAsked) {
+    const PrinterInfo printer({.name = "P", .settingsDirectory = dir / "state"});
+    PrinterRegistry registry = printer.GetRegistry();
+    registry.SetDWORD("a", 1);
+    const std::string saved = test::ReadFile(file);
+    const auto writtenWith = [&](std::uint32_t value) {
+        std::string text = saved;
+        return text.replace(text.find("a=number 1"), 10, "a=number " + std::to_string(value));
+    };
+    const auto read = [&] {
+        const OAutoLock lock(registry.GetMutex());
+        return registry.GetDWORD("a");
+    };
+
+    // As an older version saves, or one that was killed while it marked its save.
+    std::uint32_t value = 1;
+    for (const char* lock : {"", "12", "12x\n", "99999999999999999999999\n"}) {
+        test::WriteFile(file + ".lock", lock);
+        for (int again = 0; again < 2; ++again) {
+            test::WriteFile(file, writtenWith(++value));
+            EXPECT_EQ(read(), value) << lock;
+        }
+    }
+
+    // By hand, which leaves the mark: a job reads it at its start, as a device does that binds to the printer.
+    registry.SetDWORD("a", 1);
+    test::WriteFile(file, writtenWith(30));
+    registry.ReadAgain();
+    EXPECT_EQ(read(), 30u);
+    test::WriteFile(file, writtenWith(31));
+    PrinterRegistry bound;
+    bound.init(printer);
+    EXPECT_EQ(registry.GetDWORD("a"), 31u);
 }
 
 TEST_F(Registry, TheMutexHoldsAcrossProcessesAndThreads) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -85,9 +86,19 @@ class VORNASK_CORE_EXPORT PrinterRegistry : public ORegistry {
 public:
     using ORegistry::ORegistry;
 
-    /// Binds the handle to the printer's store, and picks up what other processes have saved there.
+    /// Binds the handle to the printer's store, and reads what its file holds.
     void init(const PrinterInfo& printer);
     OMutex& GetMutex() const;
+
+    /// Under the mutex: a mark of what the store holds, which every save, in any process, replaces with one that the
+    /// store has not had before. Nothing when the store cannot tell, as after a save by an older version.
+    std::optional<std::uint64_t> GetChangeMark() const;
+    /// Under the mutex: sets `mark` to the store's mark once the outermost lock is let go, so that it covers what was
+    /// set meanwhile. `mark` must live until then.
+    void GetChangeMarkOnUnlock(std::optional<std::uint64_t>& mark) const;
+    /// The next outermost lock reads the store's file even when no save has changed its mark, as one that was changed
+    /// by hand needs.
+    void ReadAgain() const;
 };
 
 }  // namespace vornask
