@@ -157,8 +157,8 @@ std::optional<std::uint64_t> SettingsStore::ReadMark() {
 }
 
 bool SettingsStore::WriteMark(std::uint64_t mark) {
-    File lock;
-    return lock.Create(path_ + kLockSuffix) && lock.Write(std::to_string(mark) + '\n') && lock.Close();
+    // Through the lock that is held, which was checked when it was opened, and not by its name again.
+    return fileLock_.Rewrite(std::to_string(mark) + '\n');
 }
 
 void SettingsStore::SetDamagedFileAside() {

@@ -111,7 +111,7 @@ bool File::OpenForReading(const std::string& path) { return Open(path, O_RDONLY)
 bool File::Create(const std::string& path) { return Open(path, O_WRONLY | O_CREAT | O_TRUNC); }
 
 bool File::Lock(const std::string& path, std::chrono::milliseconds patience) {
-    if (!OpenPrivate(path, O_RDONLY | O_CREAT)) return false;
+    if (!OpenPrivate(path, O_RDWR | O_CREAT)) return false;
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (std::chrono::milliseconds pause{1};; pause = std::min(2 * pause, kLongestPause)) {
         if (Uninterrupted([&] { return flock(descriptor_, LOCK_EX | LOCK_NB); }) == 0) return true;
@@ -146,6 +146,10 @@ bool File::Write(std::string_view bytes) {
         bytes.remove_prefix(written);
     }
     return true;
+}
+
+bool File::Rewrite(std::string_view bytes) {
+    return lseek(descriptor_, 0, SEEK_SET) == 0 && ftruncate(descriptor_, 0) == 0 && Write(bytes);
 }
 
 bool File::Sync() { return ScopedFaults::Allow(SystemCall::FileSync) && fsync(descriptor_) == 0; }

@@ -34,14 +34,17 @@ public:
     bool OpenForReading(const std::string& path);
     /// Opens the file for writing, making it or emptying it.
     bool Create(const std::string& path);
-    /// Opens a private file, making it when it is missing, and waits at most `patience` until nobody else, in any
-    /// process, holds it so. `Close` lets it go. After waiting in vain it answers false with `errno` EWOULDBLOCK.
+    /// Opens a private file for reading and writing, making it when it is missing, and waits at most `patience` until
+    /// nobody else, in any process, holds it so. `Close` lets it go. After waiting in vain it answers false with
+    /// `errno` EWOULDBLOCK.
     bool Lock(const std::string& path, std::chrono::milliseconds patience);
 
     /// Reads until `size` bytes are in or the file ends, and answers their number; nothing on an error.
     std::optional<std::size_t> Read(void* buffer, std::size_t size);
     /// Writes all the bytes or answers false.
     bool Write(std::string_view bytes);
+    /// Makes the bytes all that the open file holds, or answers false.
+    bool Rewrite(std::string_view bytes);
     /// Answers false when the system reports that something written was lost.
     bool Close();
 
