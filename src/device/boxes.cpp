@@ -25,15 +25,22 @@ Outline OutlineOf(const QDBoxData& box) {
             box.Radius + box.Thickness / 2};
 }
 
+/// An extent in the unit of the printer's commands, each edge converted by the resolution of its axis.
+ORect Mapped(const prtdev& device, const ORect& extent) {
+    return {MapX(device, extent.left), MapY(device, extent.top), MapX(device, extent.right),
+            MapY(device, extent.bottom)};
+}
+
 Outline InPrinterUnits(const prtdev& device, const Outline& outline) {
     // Far beyond what a record holds, and far enough from the limits of an int for the sums that follow.
     constexpr int kFarthest = 1 << 28;
     const auto place = [&](int x, int y) {
-        const OPoint point = OnMedia(device, {MapX(device, x), MapY(device, y)}, device.GetModel()->GetMapResolution());
+        const OPoint point = OnMedia(device, {x, y}, device.GetModel()->GetMapResolution());
         return OPoint{std::clamp(point.x, -kFarthest, kFarthest), std::clamp(point.y, -kFarthest, kFarthest)};
     };
-    const OPoint first = place(outline.extent.left, outline.extent.top);
-    const OPoint last = place(outline.extent.right, outline.extent.bottom);
+    const ORect mapped = Mapped(device, outline.extent);
+    const OPoint first = place(mapped.left, mapped.top);
+    const OPoint last = place(mapped.right, mapped.bottom);
     return {{first.x, first.y, last.x, last.y}, std::clamp(MapX(device, outline.radius), 0, kFarthest)};
 }
 
@@ -88,12 +95,11 @@ void prtdev::Render(const QDBoxData& box) {
     Outline outline = OutlineOf(adjusted);
 
     // Lines can be as thick as a box is high, and they can be clipped. A filled box that leaves the label is one such
-    // line, since its sides alone would print its outline.
+    // line, since its sides alone would print its outline; it covers what the box would, and is placed only once.
     if (box.Radius == 0) {
         const bool leavesLabel = outline.extent.Intersection(stock_.GetPrinterRelativeClipRegion()) != outline.extent;
-        if (box.Filled && (!model_->CanFillBox() || leavesLabel)) {
-            return Render(LineFilling(box, adjusted.Height > adjusted.Width));
-        }
+        if (box.Filled && !model_->CanFillBox()) return Render(LineFilling(box, adjusted.Height > adjusted.Width));
+        if (box.Filled && leavesLabel) return DrawLineOver(*this, Mapped(*this, outline.extent), box.Color);
         if (leavesLabel) {
             for (const QDLineData& side : SidesOf(box)) Render(side);
             return;

@@ -68,26 +68,31 @@ const prtfield_text* FindDecoratedText(const FieldCollection& fields, const ORec
 
 }  // namespace
 
+void DrawLineOver(prtdev& device, const ORect& extent, std::uint32_t color) {
+    const ORect cut = extent.Intersection(MappedClipRegion(device));
+    if (cut.left > cut.right || cut.top > cut.bottom) return;
+
+    const PrinterModel& model = *device.GetModel();
+    const OPoint corner = OnMedia(device, {cut.left, cut.top}, model.GetMapResolution());
+    const bool vertical = cut.Width() <= cut.Height();
+    const int length = std::max(cut.Width(), cut.Height()) + 1;
+    const int thickness = std::min(cut.Width(), cut.Height()) + 1;
+    const StrokeColor paint(device, color, model.GetQDM()->LineCapabilities, LineCapability::White,
+                            LineCapability::WhiteOnBlack);
+
+    ForEachStroke(model, thickness, model.GetMaxLineThickness(), [&](int width, int before) {
+        const OPoint anchor = StrokeAnchor(model, vertical, length, width);
+        const int x = corner.x + anchor.x + (vertical ? before : 0);
+        const int y = corner.y + anchor.y + (vertical ? 0 : before);
+        paint.Paint(StraightLine(vertical, x, y, length, width, color),
+                    [&](const QDLineData& stroke) { device.DrawLine(stroke); });
+    });
+}
+
 void prtdev::_RenderRectilinearLine(const QDLineData& line) {
     QDLineData adjusted = line;
     AdjustPos(adjusted);
-    const ORect extent = MappedExtent(*this, adjusted).Intersection(MappedClipRegion(*this));
-    if (extent.left > extent.right || extent.top > extent.bottom) return;
-
-    const OPoint corner = OnMedia(*this, {extent.left, extent.top}, model_->GetMapResolution());
-    const bool vertical = extent.Width() <= extent.Height();
-    const int length = std::max(extent.Width(), extent.Height()) + 1;
-    const int thickness = std::min(extent.Width(), extent.Height()) + 1;
-    const StrokeColor color(*this, line.Color, model_->GetQDM()->LineCapabilities, LineCapability::White,
-                            LineCapability::WhiteOnBlack);
-
-    ForEachStroke(*model_, thickness, model_->GetMaxLineThickness(), [&](int width, int before) {
-        const OPoint anchor = StrokeAnchor(*model_, vertical, length, width);
-        const int x = corner.x + anchor.x + (vertical ? before : 0);
-        const int y = corner.y + anchor.y + (vertical ? 0 : before);
-        color.Paint(StraightLine(vertical, x, y, length, width, line.Color),
-                    [&](const QDLineData& stroke) { DrawLine(stroke); });
-    });
+    DrawLineOver(*this, MappedExtent(*this, adjusted), line.Color);
 }
 
 void prtdev::_RenderDiagonalLine(const QDLineData& line) {

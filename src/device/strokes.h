@@ -14,6 +14,11 @@ namespace vornask {
 QDLineData StraightLine(bool vertical, int x, int y, int length, int thickness, std::uint32_t color);
 QDBoxData Rectangle(int x, int y, int width, int height, int thickness, std::uint32_t color);
 
+/// Draws as one line, in strokes through `DrawLine`, the part of `extent` that lies on the label. The extent is in the
+/// printer's frame and the unit of its commands, all four edges included, and not yet moved to where the media lies;
+/// the line is named by the model's line anchors. Nothing is drawn when none of it is on the label.
+void DrawLineOver(prtdev& device, const ORect& extent, std::uint32_t color);
+
 /// Whether the printer, and not GDI, is to draw a plain figure of that size.
 bool TakesOverFigure(const prtdev& device, int width, int height);
 

@@ -26,12 +26,18 @@ std::optional<int> AfterClockTag(std::string_view text, int from) {
     return static_cast<int>(at + kTagEnd.size());
 }
 
-/// The position after the first "]" from `from` that stands outside a quoted value, which ends a template tag.
+/// The position after the first "]" from `from` that stands outside the tag's quoted values, which ends a template tag.
+/// A value runs from its `("` to the next `")`, so that the quotes and brackets it holds (an inch sign) are its own.
+/// Nothing when the tag, or one of its values, is never closed.
 std::optional<int> AfterTemplateTag(std::string_view text, int from) {
-    bool quoted = false;
-    for (int at = from; at < static_cast<int>(text.size()); ++at) {
-        if (text[at] == '"') quoted = !quoted;
-        if (text[at] == ']' && !quoted) return at + 1;
+    const auto [opener, closer] = kQuotedArgument;
+    for (std::size_t at = from; at < text.size(); ++at) {
+        if (text[at] == ']') return static_cast<int>(at + 1);
+        if (text.substr(at).starts_with(opener)) {
+            at = text.find(closer, at + opener.size());
+            if (at == std::string_view::npos) return std::nullopt;
+            at += closer.size() - 1;
+        }
     }
     return std::nullopt;
 }

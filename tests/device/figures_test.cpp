@@ -1,3 +1,7 @@
+#include <set>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "vornask/fields/prtfield_text.h"
@@ -111,6 +115,15 @@ TEST(Boxes, StrokesStopWhenTheBoxIsFull) {
     EXPECT_THAT(Draw({.maxBoxThickness = 8}, blot), ElementsAre("B 40,40 22x22/8", "B 48,48 6x6/8"));
 }
 
+QDBoxData FilledBox(int x, int y, int width, int height, int thickness) {
+    return {.X = static_cast<std::int16_t>(x),
+            .Y = static_cast<std::int16_t>(y),
+            .Width = static_cast<std::uint16_t>(width),
+            .Height = static_cast<std::uint16_t>(height),
+            .Filled = 1,
+            .Thickness = static_cast<std::uint16_t>(thickness)};
+}
+
 TEST(Boxes, BecomeLinesWhereABoxWillNotDo) {
     QDBoxData box = {.X = 700, .Y = 10, .Width = 200, .Height = 50, .Thickness = 2};
     EXPECT_THAT(Draw({}, box), ElementsAre("V 699,9 52/2", "H 700,9 112/2", "H 700,59 112/2"));
@@ -122,6 +135,110 @@ TEST(Boxes, BecomeLinesWhereABoxWillNotDo) {
     // A filled box that leaves the label is all ink up to its edge, not the outline of its sides.
     box = {.X = 700, .Y = 10, .Width = 200, .Height = 50, .Filled = 1, .Thickness = 2};
     EXPECT_THAT(Draw({}, box), ElementsAre("H 699,9 113/52"));
+    EXPECT_THAT(Draw({}, FilledBox(20, -2, 10, 5, 1)), ElementsAre("H 20,0 11/4"));
+    EXPECT_THAT(Draw({}, FilledBox(20, -5, 10, 5, 1)), ElementsAre("H 20,0 11/1"));
+    EXPECT_THAT(Draw({}, FilledBox(809, 20, 5, 20, 3)), ElementsAre("V 808,19 23/4"));
+    // Where no box can be filled, the line is built from the application's record, and reaches half its thickness
+    // beyond each side.
+    EXPECT_THAT(Draw({.canFillBox = false}, FilledBox(809, 20, 5, 20, 3)), ElementsAre("V 807,19 23/5"));
+}
+
+using Dots = std::set<std::pair<int, int>>;
+
+void Ink(Dots& dots, const ORect& rect) {
+    for (int y = rect.top; y <= rect.bottom; ++y) {
+        for (int x = rect.left; x <= rect.right; ++x) dots.emplace(x, y);
+    }
+}
+
+/// What a printer inks of what reached the module, where lines and filled boxes are named by their top left corner.
+Dots InkedBy(const RecordingDevice& device) {
+    Dots dots;
+    for (const QDLineData& line : device.lines) {
+        const int wide = (line.Vertical ? line.Thickness : line.Length) - 1;
+        const int high = (line.Vertical ? line.Length : line.Thickness) - 1;
+        Ink(dots, {line.X, line.Y, line.X + wide, line.Y + high});
+    }
+    for (const QDBoxData& box : device.boxes) Ink(dots, {box.X, box.Y, box.X + box.Width - 1, box.Y + box.Height - 1});
+    return dots;
+}
+
+/// What a filled box covers of the label in the printer's frame: the dots it covers on the page, its thickness
+/// centred on its edges, turned with the page, and one dot before the page's on each axis that runs against it when
+/// the thickness is even; then each edge in the unit of the printer's commands, cut to the label, and moved along the
+/// head (x, on these models) to where the media lies.
+Dots CoveredBy(const prtdev& device, const QDBoxData& box) {
+    const int t = box.Thickness;
+    OPoint first = {box.X - t / 2, box.Y - t / 2};
+    OPoint last = {first.x + box.Width - 1 + t, first.y + box.Height - 1 + t};
+    device.TranslateCoordinates(first.x, first.y);
+    device.TranslateCoordinates(last.x, last.y);
+    const int before = t % 2 == 0 ? 1 : 0;
+    const int left = std::min(first.x, last.x) - (first.x > last.x ? before : 0);
+    const int top = std::min(first.y, last.y) - (first.y > last.y ? before : 0);
+    const int right = left + std::abs(last.x - first.x);
+    const int bottom = top + std::abs(last.y - first.y);
+
+    const PrinterModel& model = *device.GetModel();
+    const auto mapX = [&](int x) { return model.MapResolution(x, device.GetXResolution()); };
+    const auto mapY = [&](int y) { return model.MapResolution(y, device.GetYResolution()); };
+    const ORect label = device.GetStockMetrics()->GetPrinterRelativeClipRegion();
+    const ORect cut = ORect{mapX(left), mapY(top), mapX(right), mapY(bottom)}.Intersection(
+        {0, 0, mapX(label.right), mapY(label.bottom)});
+    const int media = device.MediaAlignmentAdjust(0, model.GetMapResolution());
+    Dots dots;
+    Ink(dots, {cut.left + media, cut.top, cut.right + media, cut.bottom});
+    return dots;
+}
+
+TEST(Boxes, FilledOnesInkWhatTheyCoverOfTheLabel) {
+    const std::pair<int, int> sizes[] = {{10, 5}, {5, 20}, {1, 1}, {16, 16}};
+    const PrinterDescription models[] = {{},
+                                         {.xResolution = 300, .yResolution = 300, .mapResolution = 203},
+                                         {.tracking = Tracking::Right},
+                                         {.xResolution = 300,
+                                          .yResolution = 300,
+                                          .mapResolution = 203,
+                                          .tracking = Tracking::Right,
+                                          .maxLineThickness = 4}};
+    int asBoxes = 0;
+    int asLines = 0;
+    for (const PrinterDescription& model : models) {
+        for (int orientation = 0; orientation < 4; ++orientation) {
+            TestPrinter printer(model, {.orientation = orientation});
+            const ORect page = printer.device.GetStockMetrics()->GetWindowsRelativeClipRegion();
+            // Across each edge of the page, from wholly off it to wholly on it.
+            std::vector<int> xs, ys;
+            for (const int before : {-25, -9, -5, -3, -2, -1, 0, 2}) {
+                xs.push_back(before);
+                ys.push_back(before);
+            }
+            for (const int after : {-2, 0, 1, 2, 3, 9, 20}) {
+                xs.push_back(page.right + 1 - after);
+                ys.push_back(page.bottom + 1 - after);
+            }
+            for (const auto& [width, height] : sizes) {
+                for (int thickness = 1; thickness <= 3; ++thickness) {
+                    for (const int x : xs) {
+                        for (const int y : ys) {
+                            const QDBoxData box = FilledBox(x, y, width, height, thickness);
+                            printer.device.lines.clear();
+                            printer.device.boxes.clear();
+                            printer.device.Render(box);
+                            asBoxes += printer.device.boxes.empty() ? 0 : 1;
+                            asLines += printer.device.lines.empty() ? 0 : 1;
+                            ASSERT_EQ(InkedBy(printer.device), CoveredBy(printer.device, box))
+                                << "turns " << orientation << ", map " << model.mapResolution << ", box " << x << ","
+                                << y << " " << width << "x" << height << "/" << thickness;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // Both ways of drawing them were seen, many times over.
+    EXPECT_GT(asBoxes, 1000);
+    EXPECT_GT(asLines, 10000);
 }
 
 TEST(DeviceGraphics, TakeOverLargeFiguresWhenTheUserAsks) {

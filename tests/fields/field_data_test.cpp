@@ -38,6 +38,12 @@ TEST(FieldData, ResolvesTagsIntoDataAndPlaceholders) {
         {"a#[TEMPLATE:Name('never", "a", "a", "$[FIELD:]"},
         {"1#[Clock:never", "1", "", "1"},
         {"A#[TEMPLATE:Name('F')]B#[TEMPLATE:Name('G'),Data('2');]C", "AB2C", "A$[FIELD:F]B$[FIELD:G]C", ""},
+        // A value runs to its closing quote and parenthesis, whatever quotes and brackets it holds.
+        {"AB#[TEMPLATE:Name('F'),Data('12'');]CD", "AB12'CD", "AB$[FIELD:F]CD", ""},
+        {"AB@[TEMPLATE:Name('F'),Data('12'');]CD", "AB12'CD", "AB$[FIELD:F]CD", ""},
+        {"#[TEMPLATE:Name('5' x'),Data('1');]-#[TEMPLATE:Name('G'),Data('2');]", "1-2", "$[FIELD:5' x]-", "$[FIELD:G]"},
+        {"@[TEMPLATE:Name('5' x'),Data('1');]-@[TEMPLATE:Name('G'),Data('2');]", "1-2", "$[FIELD:5' x]-", "$[FIELD:G]"},
+        {"A#[TEMPLATE:Name('5' x'),Prompt('a]b'),Data('1');]B", "A1B", "A$[FIELD:5' x]B", ""},
     };
     for (const auto& [text, expected, fixed, serial] : cases) {
         FieldData data;
@@ -86,8 +92,11 @@ public:
         return texts;
     }
 
+    std::vector<std::string> handed;  ///< The texts that the parse gave, in order, also of pieces it then took back.
+
 protected:
     void AddSubString(OString text) override {
+        handed.push_back(text.Narrow());
         subStrings_.push_back(std::make_unique<FieldSubString>());
         subStrings_.back()->SetData(text);
         subStrings_.back()->Init();
@@ -125,6 +134,12 @@ TEST(FieldData, EndsEachPieceAsItsOwnTagEnds) {
         {"#[Clock:a);]@[Clock:b);]#[Clock:c);]",
          {Marked("#[Clock:a);]"), Marked("@[Clock:b);]"), Marked("#[Clock:c);]"), ""},
          ""},
+        {"AB#[TEMPLATE:Name('F'),Data('12'');]CD", {"AB", Marked("12'"), "CD"}, "AB$[FIELD:'F']CD"},
+        {"AB@[TEMPLATE:Name('F'),Data('12'');]CD", {"AB", Marked("12'"), "CD"}, "AB$[FIELD:'F']CD"},
+        {"#[TEMPLATE:Name('5' x'),Data('1');]-#[TEMPLATE:Name('G'),Data('2');]",
+         {"1", "-", "2", ""},
+         "$[FIELD:'5' x']-$[FIELD:'G']"},
+        {"A@[TEMPLATE:Name('5' x'),Prompt('a]b'),Data('1');]B", {"A", "1", "B"}, "A$[FIELD:'5' x']B"},
     };
     for (const auto& [text, pieces, print] : cases) {
         PiecedData data;
@@ -155,11 +170,15 @@ TEST(FieldData, AUtf8CharacterThatEndsInTheMarkerByteIsNoMarker) {
 }
 
 TEST(FieldData, ATagThatNeverEndsIsLoggedAndLosesNoText) {
-    const LoggedErrors errors;
-    PiecedData data;
-    SetText(data, "a#[Clock:();]b#[Clock:c");
-    EXPECT_THAT(data.Pieces(), ElementsAre(Marked("a#[Clock:();]b#[Clock:c")));
-    EXPECT_THAT(errors.texts, ElementsAre("FieldData::NewParseData: \r\nInvalid template format, parsing failed."));
+    // A clock without its end, and a template whose last value is never closed, so that no bracket after it ends it.
+    for (const char* text : {"a#[Clock:();]b#[Clock:c", "a#[TEMPLATE:Name('F'),Data('1'x);]b"}) {
+        const LoggedErrors errors;
+        PiecedData data;
+        SetText(data, text);
+        EXPECT_EQ(data.Pieces().size(), 1u) << text;
+        EXPECT_EQ(data.handed.back(), Marked(text));
+        EXPECT_THAT(errors.texts, ElementsAre("FieldData::NewParseData: \r\nInvalid template format, parsing failed."));
+    }
 }
 
 FieldSubString Piece(const std::string& text, std::uint32_t type = 0) {
