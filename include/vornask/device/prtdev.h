@@ -667,6 +667,23 @@ private:
         std::optional<std::int32_t> serializeBy;
     };
 
+    /// What the application had set when the document's text first set its own sequence length, drawing switches or
+    /// layer. The end of the document gives it back; what the application sets itself afterwards is its own and stays.
+    struct ApplicationSettings {
+        struct Sequence {
+            std::uint32_t length = 1;
+            bool unlimited = false;
+        };
+        struct Switches {
+            bool drawing = false;
+            bool clipping = false;
+        };
+        std::optional<Sequence> sequence;
+        std::optional<Switches> switches;
+        std::optional<int> layer;
+        std::array<std::vector<int>, 2> textLayers;  ///< The layers that text added to each side's overrides.
+    };
+
     /// What `InitDoc` starts afresh.
     struct Document {
         std::uint32_t optimizationPage = 1;
@@ -679,6 +696,7 @@ private:
         bool unlimitedSequence = false;
         bool outputSuppressed = false;
         PendingTextOut textOut;
+        ApplicationSettings application;
     };
 
     /// The copies that the application last set itself, kept while a document's text has asked for others.
@@ -774,7 +792,7 @@ private:
     void DropDocumentLeftovers(bool cacheJobEnded);
     void CallModuleEndPage();
     void CallModuleEndDoc();
-    void RestoreApplicationCopies();
+    void RestoreApplicationSettings();
     const char* SerialData(const char* data, std::int32_t increment) {
         return state_.host.activeX ? GetData_ActiveX(data, increment) : data;
     }
