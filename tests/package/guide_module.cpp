@@ -215,6 +215,17 @@ void CheckStrokes() {
                                                        " turns: " + Text(covered[stroke]) + " for " + Text(expected));
             }
             Check(covered.size() == 12, "a stroke for each line and box");
+
+            // A box drawn 0 thick comes as one drawn 1 thick and a dot smaller, and lies a dot before on a turned page.
+            job.device->Render(QDBoxData{.X = 40, .Y = 60, .Width = 30, .Height = 20, .Thickness = 0});
+            const QDBoxData& thin = job.device->received.boxes.back();
+            const ORect drawn = OnPrinter({40, 60, 69, 79}, turns, *job.device);
+            const int before[] = {turns == 2 || turns == 3, turns == 1 || turns == 2};
+            const ORect expected = {drawn.left - before[0], drawn.top - before[1], drawn.right - before[0],
+                                    drawn.bottom - before[1]};
+            Check(thin.Thickness == 1 && Covered(job.device->boxes.back(), anchor) == expected,
+                  "the box 0 thick at " + std::to_string(turns) +
+                      " turns: " + Text(Covered(job.device->boxes.back(), anchor)) + " for " + Text(expected));
         }
     }
 }

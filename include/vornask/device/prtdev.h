@@ -101,7 +101,9 @@ public:
 
     /// One stroke of a line or a box, clipped, and no thicker than the model allows. On a printer axis that runs
     /// against the page's, a line lies one dot before the application's dots along its length, and also across an even
-    /// thickness unless the thickness anchor is `Inside`; a box of even thickness lies one dot before them. A box with
+    /// thickness unless the thickness anchor is `Inside`; a box lies one dot before them when its thickness is even or
+    /// 0. A box drawn 0 thick comes 1 thick and one dot narrower and shorter, with the record of a box drawn 1 thick
+    /// and one dot smaller each way, which lies on the application's dots: nothing tells the two apart. A box with
     /// square corners whose outline runs off the printable area comes as its four sides through `DrawLine`, each
     /// clipped. A filled one comes as one line that covers it, clipped, where it runs off that area, and wherever it
     /// lies on a model that cannot fill boxes.
