@@ -123,7 +123,11 @@ public:
     virtual void Draw(SBITMAP& /*bitmap*/) {}
     /// Still in the page's frame; `AdjustPos` places it.
     virtual void Draw(TextData& /*text*/) {}
+    /// From a data font whose `TrackFormat` is 0, a track keeps only the bytes of its kind, and no more than it holds;
+    /// from the application's escape, the data is unfiltered.
     virtual void Draw(MagneticStripeData& /*stripe*/) {}
+    /// The application's record, with `WriteProtect` 0 when a document's text asked, and a RAIN tag of the ISO type as
+    /// one of the EPC type; or from an RFID data font, whose data the encoder has made already: write it as it comes.
     virtual void Draw(RFIDData& /*tag*/) {}
     virtual void Draw(BarcodeData2D& /*barcode*/) {}
     virtual void Draw(BarcodeData1D& /*barcode*/) {}
