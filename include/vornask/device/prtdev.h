@@ -328,7 +328,8 @@ public:
     /// The result is what the tag will hold, and a terminator; only that for data that does not fit its scheme.
     int EncodeRFIDData(const QDRFIDData* record, char* encoded) const;
 
-    /// The job's settings where it has given some, else the printer's. They last until the document ends or is reset.
+    /// The job's settings where it has given some, else the printer's. They last until the document ends, which a
+    /// restart (`EscapeCode::RestartDocument`) does not, or until a reset.
     const RFIDSettings& GetRFIDSettings();
     const RFIDSettingsPJM& GetRFIDSettingsPJM();
     const RFIDSettingsISO15693& GetRFIDSettingsISO15693();
