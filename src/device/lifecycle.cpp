@@ -136,11 +136,13 @@ void prtdev::EndDoc() {
     if (job.output == Output::Failed) job.output = Output::FailedInLastJob;
 
     job.rawPassthrough = false;
-    RestoreApplicationCopies();
+    RestoreApplicationSettings();
     DropDocumentLeftovers(endsCacheJob);
     const std::string& saved = state_.records.savedConfiguration;
     std::memcpy(get_cfg(), saved.data(), saved.size());
     if (RotateBackSide180()) orientation_ = documentOrientation_;
+    // The next document begins on a front, also when it opens without `InitDoc`.
+    state_.document.onFrontSide = true;
     rfid_ = {};
     // The passwords of the document's tags end with it, also when the next one opens without `InitDoc`. Those that the
     // application gives before it opens are for the next.
@@ -162,10 +164,29 @@ void prtdev::DropDocumentLeftovers(bool cacheJobEnded) {
     if (layer_) layer_->ClearSerializationParameters();
 }
 
-void prtdev::RestoreApplicationCopies() {
+/// Gives back what the application had set before the document's text set its own: the copies, the sequence length,
+/// the drawing switches and the layer, and takes the layers that text added out of the overrides.
+void prtdev::RestoreApplicationSettings() {
+    Document& document = state_.document;
     if (const auto& application = state_.records.applicationCopies) {
         mode_.copies = application->copies;
-        state_.document.unlimitedCopies = application->unlimited;
+        document.unlimitedCopies = application->unlimited;
+    }
+    const ApplicationSettings application = std::exchange(document.application, {});
+    if (const auto& sequence = application.sequence) {
+        sequenceLength_ = sequence->length;
+        document.unlimitedSequence = sequence->unlimited;
+    }
+    if (const auto& switches = application.switches) {
+        document.drawingDisabled = switches->drawing;
+        document.clippingDisabled = switches->clipping;
+    }
+    if (application.layer) state_.layers.index = *application.layer;
+    for (const int side : {kFrontSide, kBackSide}) {
+        OTypedArray<int>& overrides = state_.layers.overrides[side];
+        for (const int layer : application.textLayers[side]) {
+            if (const int at = overrides.Find(layer); at >= 0) overrides.RemoveAt(at);
+        }
     }
 }
 

@@ -75,6 +75,10 @@ TEST(Lifecycle, TheModuleEndsEachSheetOnceAndItsBackIsTurned) {
     printer.EndDoc();
     EXPECT_THAT(seen, ElementsAre("1", "3", "sheet", "1", "sheet"));
     EXPECT_EQ(printer.device.GetOrientation(), 1);
+
+    printer.StartPage();  // The next document, which drawing opens, begins on a front too.
+    EXPECT_TRUE(printer.device.IsPrintingOnFrontSide());
+    EXPECT_EQ(seen.back(), "1");
 }
 
 TEST(Lifecycle, SuppressionSwallowsOnePage) {

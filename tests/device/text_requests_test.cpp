@@ -150,6 +150,70 @@ TEST(TextRequests, AskForCopiesOfTheirOwnDocument) {
     }
 }
 
+/// The sequence length, the drawing switches, and the layer with the front's overrides.
+std::string DocumentSettings(const prtdev& device) {
+    std::string settings = "sequence " + std::to_string(device.GetSeqLen());
+    if (device.IsUnlimitedSeqLen()) settings += " unlimited";
+    if (device.IsDrawingDisabled()) settings += ", no drawing";
+    if (device.IsClippingDisabled()) settings += ", no clipping";
+    settings += ", layer " + std::to_string(device.GetLayerIndex()) + ":";
+    for (const int layer : device.GetLayerIndexOverridesFront()) settings += " " + std::to_string(layer);
+    return settings;
+}
+
+TEST(TextRequests, SetTheSequenceTheSwitchesAndTheLayerOfTheirOwnDocument) {
+    struct Request {
+        bool fromText;
+        std::uint32_t code;
+        std::uint32_t value = 0;
+    };
+    const Request restart = {false, EscapeCode::RestartDocument};
+    const Request text6 = {true, EscapeCode::SetSequenceLength, 6};
+    const Request textLayer = {true, EscapeCode::SetLayerIndex, 5};
+    const Request textOff = {true, EscapeCode::DisableDrawing, Disable::Drawing};
+    const struct {
+        std::vector<Request> requests;
+        const char* inDocument;
+        const char* afterwards;
+    } kCases[] = {
+        {{text6}, "sequence 6, layer 3: 3", "sequence 2, layer 3: 3"},
+        {{{true, EscapeCode::SetSequenceLength, 0xFFFFFFFF}},
+         "sequence 1 unlimited, layer 3: 3",
+         "sequence 2, layer 3: 3"},
+        {{{true, EscapeCode::DisableDrawing, Disable::Drawing | Disable::Clipping}},
+         "sequence 2, no drawing, no clipping, layer 3: 3",
+         "sequence 2, layer 3: 3"},
+        {{textLayer, textLayer}, "sequence 2, layer 5: 3 5 5", "sequence 2, layer 3: 3"},
+        {{text6, {false, EscapeCode::SetSequenceLength, 4}}, "sequence 4, layer 3: 3", "sequence 4, layer 3: 3"},
+        {{textOff, {false, EscapeCode::DisableDrawing, Disable::Clipping}},
+         "sequence 2, no clipping, layer 3: 3",
+         "sequence 2, no clipping, layer 3: 3"},
+        {{textLayer, {false, EscapeCode::SetLayerIndex, 7}}, "sequence 2, layer 7: 3 5 7", "sequence 2, layer 7: 3 7"},
+        {{text6, textOff, textLayer, restart}, "sequence 1, no drawing, layer 5: 3 5", "sequence 1, layer 3: 3"},
+    };
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(&each - kCases);
+        TextPrinter printer;
+        printer.Escape(EscapeCode::SetSequenceLength, std::uint32_t{2});
+        printer.Escape(EscapeCode::SetLayerIndex, std::uint32_t{3});
+        printer.StartPage();
+        for (const auto& [fromText, code, value] : each.requests) {
+            if (fromText) {
+                SendAsText(printer.device, code, std::string(BytesOf(value)));
+            } else if (code == EscapeCode::RestartDocument) {
+                printer.device.Escape(code, nullptr, nullptr);
+            } else {
+                printer.Escape(code, value);
+            }
+        }
+        EXPECT_EQ(DocumentSettings(printer.device), each.inDocument);
+        printer.EndPage();
+        printer.EndDoc();
+        printer.StartPage();  // The next document, which drawing opens.
+        EXPECT_EQ(DocumentSettings(printer.device), each.afterwards);
+    }
+}
+
 TEST(TextRequests, DrawTagsThatTheyCannotLock) {
     TextPrinter printer;
     const LoggedErrors errors;

@@ -89,7 +89,7 @@ TEST(JobEscapes, KeepTheTagPasswordsForTheirDocumentAlone) {
     } kCases[] = {
         {"the end of the document", [](TestPrinter& printer) { printer.EndDoc(); }, 0},
         {"a document that the library restarts",
-         [](TestPrinter& printer) { printer.device.Escape(EscapeCode::RestartDocument, nullptr, nullptr); }, 0},
+         [](TestPrinter& printer) { printer.device.Escape(EscapeCode::RestartDocument, nullptr, nullptr); }, 0x1234},
         {"passwords for the next document",
          [&](TestPrinter& printer) {
              printer.EndDoc();

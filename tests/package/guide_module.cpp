@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,10 @@ public:
         boxes.push_back(moved);
     }
     void Draw(SBITMAP& bitmap) override {
+        if (GetCacheEngine()) {
+            AddFieldToCurrentSide(std::make_unique<StoredImageField>(bitmap, GetCurrentSideFieldCollection()));
+            return;
+        }
         const ImageField image(bitmap, GetCurrentSideFieldCollection());
         images.push_back({image.GetBounds(), image.GetRows() == 0 ? 0 : *image.GetRow(0, 0)});
     }
@@ -72,7 +77,9 @@ public:
         codes.push_back({*barcode.GetBarcode(), data.GetData().Narrow()});
     }
     void EndPage() override {
+        Phase(kStoreGraphics, kFrontSide);
         Phase(0, kFrontSide);
+        Phase(kRecallGraphics, kFrontSide);
         ClearFields();
     }
 
@@ -109,7 +116,8 @@ PrinterDescription Printer(ThicknessAnchor thickness) {
 /// A job on a page turned `turns` quarter turns, set up as the guide says.
 struct Job {
     Job(int turns, ThicknessAnchor thickness, bool listFonts = true) : Job(Printer(thickness), turns, listFonts) {}
-    Job(const PrinterDescription& printer, int turns, bool listFonts = true, std::int16_t resolution = 203) {
+    Job(const PrinterDescription& printer, int turns, bool listFonts = true, std::int16_t resolution = 203,
+        CacheEngineBase* memory = nullptr) {
         struct {
             DEVMODEW mode;
             prtconfig configuration;
@@ -124,6 +132,7 @@ struct Job {
         layer.SetModel(new PrinterModel(printer));
         layer.SetDevice(device = new Module(layer.GetModel()));
         device->SetPrtStream(&stream);
+        device->SetCacheEngine(memory);
         device->init(&layer, port.GetHandle());
         if (listFonts) layer.EnumerateFontMetrics();
         device->InitDoc();
@@ -215,6 +224,17 @@ void CheckStrokes() {
                                                        " turns: " + Text(covered[stroke]) + " for " + Text(expected));
             }
             Check(covered.size() == 12, "a stroke for each line and box");
+
+            // A box drawn 0 thick comes as one drawn 1 thick and a dot smaller, and lies a dot before on a turned page.
+            job.device->Render(QDBoxData{.X = 40, .Y = 60, .Width = 30, .Height = 20, .Thickness = 0});
+            const QDBoxData& thin = job.device->received.boxes.back();
+            const ORect drawn = OnPrinter({40, 60, 69, 79}, turns, *job.device);
+            const int before[] = {turns == 2 || turns == 3, turns == 1 || turns == 2};
+            const ORect expected = {drawn.left - before[0], drawn.top - before[1], drawn.right - before[0],
+                                    drawn.bottom - before[1]};
+            Check(thin.Thickness == 1 && Covered(job.device->boxes.back(), anchor) == expected,
+                  "the box 0 thick at " + std::to_string(turns) +
+                      " turns: " + Text(Covered(job.device->boxes.back(), anchor)) + " for " + Text(expected));
         }
     }
 }
@@ -324,6 +344,58 @@ void CheckCommandUnits() {
           "the image's bounds from the model's dots");
 }
 
+/// The commands of the printer's memory, each with the word after it, that a job writes for a page with the ink of
+/// `first` and one with that of `second`, after the application's optimisations and cache settings.
+std::string MemoryCommands(const char* printer, std::uint16_t optimisations, const QDCacheSettings& settings,
+                           const ORect& first, const ORect& second) {
+    PrinterMemory memory;
+    PrinterDescription description = Printer(ThicknessAnchor::Inside);
+    description.name = printer;
+    Job job(description, 0, false, 203, &memory);
+    job.device->Escape(EscapeCode::SetCacheSettings, &settings, nullptr);
+    job.device->Escape(EscapeCode::SetOptimization, &optimisations, nullptr);
+    for (const ORect& ink : {first, second}) {
+        DrawInk(*job.device, ink);
+        job.device->prtdev::EndPage();
+    }
+    job.device->prtdev::EndDoc();
+
+    std::string commands;
+    std::istringstream lines(job.Output());
+    for (std::string command, word, rest; lines >> command >> word && std::getline(lines, rest);) {
+        commands += command + ' ' + word + "; ";
+    }
+    return commands;
+}
+
+void CheckPrinterMemory() {
+    const QDCacheSettings settings = {
+        .CacheSize = 1000, .FormatIDMax = 99, .GraphicIDMax = 99, .CachingLocation = 1, .NonCachingLocation = 2};
+    const ORect small = {40, 60, 49, 62};  // 2 bytes by 3 rows.
+    QDCacheSettings tight = settings;
+    tight.CacheSize = 10;
+    const std::uint16_t caching = Optimization::GraphicsCaching;
+    const struct {
+        const char* kind;
+        std::string commands;
+        std::string expected;
+    } cases[] = {
+        {"cached", MemoryCommands("Cached", caching, settings, small, small), "STORE G1.0; RECALL G1.0; RECALL G1.0; "},
+        {"not cached", MemoryCommands("Not cached", 0, settings, small, small),
+         "STORE G2.0; RECALL G2.0; DELETE G2.0; STORE G2.0; RECALL G2.0; DELETE G2.0; "},
+        {"not cached, in format mode", MemoryCommands("Format mode", Optimization::FormatMode, settings, small, small),
+         "STORE G2.0; RECALL G2.0; STORE G2.1; RECALL G2.1; DELETE G2.0; DELETE G2.1; "},
+        {"not cached, on a static page", MemoryCommands("Static", Optimization::StaticGraphics, settings, small, small),
+         "STORE G2.0; RECALL G2.0; STORE G2.1; RECALL G2.1; DELETE G2.0; DELETE G2.1; "},
+        {"without a free identifier",
+         MemoryCommands("Full", caching, {.CacheSize = 1000, .GraphicIDMin = 1, .GraphicIDMax = 0}, small, small),
+         "GRAPHIC 40; GRAPHIC 40; "},
+        {"larger than the cache", MemoryCommands("Small", caching, tight, small, {0, 0, 99, 9}),
+         "STORE G1.0; RECALL G1.0; DELETE G1.0; STORE G1.0; RECALL G1.0; "},
+    };
+    for (const auto& [kind, commands, expected] : cases) Check(commands == expected, kind + (": " + commands));
+}
+
 }  // namespace
 
 int main() {
@@ -332,5 +404,6 @@ int main() {
     CheckFonts();
     CheckImage();
     CheckCommandUnits();
+    CheckPrinterMemory();
     return failures == 0 ? 0 : 1;
 }

@@ -101,7 +101,9 @@ public:
 
     /// One stroke of a line or a box, clipped, and no thicker than the model allows. On a printer axis that runs
     /// against the page's, a line lies one dot before the application's dots along its length, and also across an even
-    /// thickness unless the thickness anchor is `Inside`; a box of even thickness lies one dot before them. A box with
+    /// thickness unless the thickness anchor is `Inside`; a box lies one dot before them when its thickness is even or
+    /// 0. A box drawn 0 thick comes 1 thick and one dot narrower and shorter, with the record of a box drawn 1 thick
+    /// and one dot smaller each way, which lies on the application's dots: nothing tells the two apart. A box with
     /// square corners whose outline runs off the printable area comes as its four sides through `DrawLine`, each
     /// clipped. A filled one comes as one line that covers it, clipped, where it runs off that area, and wherever it
     /// lies on a model that cannot fill boxes.
@@ -121,7 +123,11 @@ public:
     virtual void Draw(SBITMAP& /*bitmap*/) {}
     /// Still in the page's frame; `AdjustPos` places it.
     virtual void Draw(TextData& /*text*/) {}
+    /// From a data font whose `TrackFormat` is 0, a track keeps only the bytes of its kind, and no more than it holds;
+    /// from the application's escape, the data is unfiltered.
     virtual void Draw(MagneticStripeData& /*stripe*/) {}
+    /// The application's record, with `WriteProtect` 0 when a document's text asked, and a RAIN tag of the ISO type as
+    /// one of the EPC type; or from an RFID data font, whose data the encoder has made already: write it as it comes.
     virtual void Draw(RFIDData& /*tag*/) {}
     virtual void Draw(BarcodeData2D& /*barcode*/) {}
     virtual void Draw(BarcodeData1D& /*barcode*/) {}
@@ -322,7 +328,8 @@ public:
     /// The result is what the tag will hold, and a terminator; only that for data that does not fit its scheme.
     int EncodeRFIDData(const QDRFIDData* record, char* encoded) const;
 
-    /// The job's settings where it has given some, else the printer's. They last until the document ends or is reset.
+    /// The job's settings where it has given some, else the printer's. They last until the document ends, which a
+    /// restart (`EscapeCode::RestartDocument`) does not, or until a reset.
     const RFIDSettings& GetRFIDSettings();
     const RFIDSettingsPJM& GetRFIDSettingsPJM();
     const RFIDSettingsISO15693& GetRFIDSettingsISO15693();
@@ -667,6 +674,23 @@ private:
         std::optional<std::int32_t> serializeBy;
     };
 
+    /// What the application had set when the document's text first set its own sequence length, drawing switches or
+    /// layer. The end of the document gives it back; what the application sets itself afterwards is its own and stays.
+    struct ApplicationSettings {
+        struct Sequence {
+            std::uint32_t length = 1;
+            bool unlimited = false;
+        };
+        struct Switches {
+            bool drawing = false;
+            bool clipping = false;
+        };
+        std::optional<Sequence> sequence;
+        std::optional<Switches> switches;
+        std::optional<int> layer;
+        std::array<std::vector<int>, 2> textLayers;  ///< The layers that text added to each side's overrides.
+    };
+
     /// What `InitDoc` starts afresh.
     struct Document {
         std::uint32_t optimizationPage = 1;
@@ -679,6 +703,7 @@ private:
         bool unlimitedSequence = false;
         bool outputSuppressed = false;
         PendingTextOut textOut;
+        ApplicationSettings application;
     };
 
     /// The copies that the application last set itself, kept while a document's text has asked for others.
@@ -774,7 +799,7 @@ private:
     void DropDocumentLeftovers(bool cacheJobEnded);
     void CallModuleEndPage();
     void CallModuleEndDoc();
-    void RestoreApplicationCopies();
+    void RestoreApplicationSettings();
     const char* SerialData(const char* data, std::int32_t increment) {
         return state_.host.activeX ? GetData_ActiveX(data, increment) : data;
     }

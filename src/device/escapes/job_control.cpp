@@ -1,6 +1,9 @@
 // The escapes by which an application steers the job.
 
 #include <algorithm>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "vornask/core/json_utility.h"
 #include "vornask/device/driver_layer.h"
@@ -18,6 +21,18 @@ OString JobInformation(const prtdev& device) {
     const int stop = name.ReverseFind(u'.');
     return JsonUtility::CreateDataPointString("Pages", std::to_string(device.GetTotalPagesProcessed()), true) +
            JsonUtility::CreateDataPointString("DocName", stop > 0 ? name.Mid(stop) : OString(), false);
+}
+
+/// Keeps what the application has set, the first time that a document's text sets its own; the end of the document
+/// gives it back. What the application sets itself is its own from then on.
+template <class Value>
+void KeepApplicationValue(std::optional<Value>& kept, const EscapeCall& call,
+                          const std::type_identity_t<Value>& value) {
+    if (!call.fromText) {
+        kept.reset();
+    } else if (!kept) {
+        kept = value;
+    }
 }
 
 }  // namespace
@@ -55,12 +70,8 @@ std::uint32_t Escapes::SetCopies(const EscapeCall& call) {
     prtdev& device = call.device;
     if (const auto copies = call.in.Read<std::uint32_t>()) {
         // Copies that a document's text asks for are that document's; the application's come back at its end.
-        auto& application = device.state_.records.applicationCopies;
-        if (!call.fromText) {
-            application.reset();
-        } else if (!application) {
-            application = {device.mode_.copies, device.state_.document.unlimitedCopies};
-        }
+        KeepApplicationValue(device.state_.records.applicationCopies, call,
+                             {device.mode_.copies, device.state_.document.unlimitedCopies});
         device.state_.document.unlimitedCopies = *copies == kUnlimited;
         device.mode_.copies = std::min(std::max<std::int32_t>(*copies, 1), device.model_->GetMaxExtendedCopies());
     }
@@ -68,9 +79,12 @@ std::uint32_t Escapes::SetCopies(const EscapeCall& call) {
 }
 
 std::uint32_t Escapes::SetSequenceLength(const EscapeCall& call) {
+    prtdev& device = call.device;
     if (const auto length = call.in.Read<std::uint32_t>()) {
-        call.device.state_.document.unlimitedSequence = *length == kUnlimited;
-        call.device.SetSeqLen(*length == kUnlimited ? 1 : *length);
+        prtdev::Document& document = device.state_.document;
+        KeepApplicationValue(document.application.sequence, call, {device.sequenceLength_, document.unlimitedSequence});
+        document.unlimitedSequence = *length == kUnlimited;
+        device.SetSeqLen(*length == kUnlimited ? 1 : *length);
     }
     return 1;
 }
@@ -103,11 +117,17 @@ std::uint32_t Escapes::RestartDocument(const EscapeCall& call) {
     device.SendPendingBatches();
     device.SetOptimization(0);
     device.SetSeqLen(1);
+    // The job goes on with its tags' passwords, and with what the text of the document that ends has set, until the
+    // next document ends. The sequence length to give back then is the restart's.
+    const std::optional<RFIDPrintJobSettings> rfidJob = device.state_.rfidJob;
+    prtdev::ApplicationSettings application = std::exchange(device.state_.document.application, {});
+    if (application.sequence) application.sequence->length = 1;
     device.prtdev::EndDoc();
+    device.state_.rfidJob = rfidJob;
+    device.state_.document.application = std::move(application);
 
-    // The job goes on, and so does its failure. Its last sheet has left the printer, with a back or without.
+    // The job goes on, and so does its failure.
     if (device.HasOutputFailed()) job.output = prtdev::Output::Failed;
-    device.state_.document.onFrontSide = true;
     device.prtdev::StartDocW();
     job.configurationPending = false;
     return 1;
@@ -122,8 +142,10 @@ std::uint32_t Escapes::SuppressPageStart(const EscapeCall& call) {
 
 std::uint32_t Escapes::DisableDrawing(const EscapeCall& call) {
     const auto flags = call.in.ReadOrZero<std::uint32_t>();
-    call.device.state_.document.drawingDisabled = flags & Disable::Drawing;
-    call.device.state_.document.clippingDisabled = flags & Disable::Clipping;
+    prtdev::Document& document = call.device.state_.document;
+    KeepApplicationValue(document.application.switches, call, {document.drawingDisabled, document.clippingDisabled});
+    document.drawingDisabled = flags & Disable::Drawing;
+    document.clippingDisabled = flags & Disable::Clipping;
     return 1;
 }
 
@@ -151,7 +173,13 @@ std::uint32_t Escapes::EnableMonitorTagging(const EscapeCall& call) {
 }
 
 std::uint32_t Escapes::SetLayerIndex(const EscapeCall& call) {
-    if (const auto layer = call.in.Read<std::int32_t>()) call.device.SetLayerIndex(*layer);
+    prtdev& device = call.device;
+    if (const auto layer = call.in.Read<std::int32_t>()) {
+        prtdev::ApplicationSettings& application = device.state_.document.application;
+        KeepApplicationValue(application.layer, call, device.GetLayerIndex());
+        if (call.fromText) application.textLayers[device.CurrentSide()].push_back(*layer);
+        device.SetLayerIndex(*layer);
+    }
     return 0;
 }
 
