@@ -47,9 +47,21 @@ public:
     /// The next outermost lock reads the file even when its mark has stayed, since it may have been changed by hand.
     void ReadAgain();
 
+    /// Under the lock: opens a private file of this store's own beside its lock, named as the file with `suffix`
+    /// added, for reading and writing, and makes it when it is missing. It is reached through the folder that the lock
+    /// was reached through, and refused as the lock is: with `errno` EPERM when another user owns it, and EINVAL when
+    /// it is a link of either kind or no plain file. False, with `errno` ENOENT, for a store that keeps its values in
+    /// memory, or whose folder could not be opened at this lock.
+    bool OpenBeside(File& file, std::string_view suffix);
+    /// Whether the store keeps its values in memory because another user can change its folder, a folder on the way
+    /// to it, its file or its lock. False for a store that never had a folder.
+    bool IsRefused() const;
+
 private:
     const SettingValue* Find(std::string_view name) const;
-    /// Locks the file and reads it, unless another user can change the folder, the file or its lock.
+    bool HasFile() const { return !fileName_.empty() && !refused_; }
+    /// Opens the folder, locks the file and reads it, unless another user can change the way to the folder, the
+    /// folder, the file or its lock.
     void OpenTheFile();
     /// Keeps the values in memory from now on, as a store without a file does, since another user can change `path`.
     void Distrust(const std::string& path);
@@ -62,11 +74,14 @@ private:
     void Report(std::string_view problem) const;
 
     std::string directory_;
-    std::string path_;  ///< Empty for a store in memory.
+    std::string fileName_;  ///< Empty for a store in memory.
+    std::string path_;      ///< Of the file, as it is logged.
+    bool refused_ = false;
     OEventLog log_{kDriverEventLogName};
 
     mutable std::recursive_mutex mutex_;
     int depth_ = 0;
+    Folder folder_;  ///< Open under the outermost lock.
     File fileLock_;
     bool fileLocked_ = false;
     bool waitedInVain_ = false;    ///< Until the file is locked again, the store only tries.
