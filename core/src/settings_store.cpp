@@ -146,16 +146,24 @@ void SettingsStore::Distrust(const std::string& path) {
 void SettingsStore::Reload() {
     // Without the lock, another process may be saving while the file is read.
     const std::optional<std::uint64_t> mark = fileLocked_ ? ReadMark() : std::nullopt;
-    if (const bool readAgain = std::exchange(readAgain_, false); mark && mark == mark_ && !readAgain) return;
+    const std::optional<FileIdentity> file = folder_.Identity(fileName_);
+    const bool sameMark = mark && mark == readMark_;
+    if (const bool readAgain = std::exchange(readAgain_, false); sameMark && file == readFile_ && !readAgain) return;
+    // Changed by hand, or saved by an older version, since this store last read or wrote it: its mark tells nothing.
+    const std::optional<std::uint64_t> markOfTheFile = sameMark && file != readFile_ ? std::nullopt : mark;
     // Until the file has been read as it is.
     mark_.reset();
-    if (!folder_.Exists(fileName_)) {
+    readMark_.reset();
+    if (!file) {
         saved_.clear();
-        mark_ = mark;
+        mark_ = markOfTheFile;
+        readMark_ = mark;
+        readFile_.reset();
         return;
     }
 
-    const auto text = File::ReadAll(folder_, fileName_, kLargestSettingsFile);
+    FileIdentity read;
+    const auto text = File::ReadAll(folder_, fileName_, kLargestSettingsFile, &read);
     if (!text && errno == EPERM) return Distrust(path_);
     if (!text && errno != EFBIG) {
         mayReplaceFile_ = false;
@@ -165,7 +173,11 @@ void SettingsStore::Reload() {
     if (!settings) SetDamagedFileAside();
     saved_ = settings ? std::move(*settings) : Settings();
     // A damaged file that is still there is read and reported again.
-    if (settings || mayReplaceFile_) mark_ = mark;
+    if (settings || mayReplaceFile_) {
+        mark_ = markOfTheFile;
+        readMark_ = mark;
+        readFile_ = settings ? std::optional(read) : std::nullopt;
+    }
 }
 
 std::optional<std::uint64_t> SettingsStore::ReadMark() {
@@ -198,10 +210,15 @@ void SettingsStore::Save() {
         // Every save holds the lock, so a draft that is there now was left by one that was killed.
         folder_.RemoveAbandonedDrafts(fileName_);
         // The mark changes first, so that no store that reads it takes the new content for the old.
-        if (!WriteMark(mark) || !File::Replace(folder_, fileName_, FormatSettings(all))) {
+        FileIdentity written;
+        if (!WriteMark(mark) || !File::Replace(folder_, fileName_, FormatSettings(all), &written)) {
             mark_.reset();
+            readMark_.reset();
             return Report("could not be saved.");
         }
+        // So that this store's own save does not make it read the file again.
+        readMark_ = mark;
+        readFile_ = written;
     }
     Overlay(saved_, unsaved_);
     mark_ = mark;

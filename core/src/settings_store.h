@@ -39,7 +39,8 @@ public:
 
     /// Under the lock. Every save, in any process, gives what the store holds a mark that it has not had before, and
     /// the file's lock keeps it, so that a store reads the file only when another has saved since it last read or wrote
-    /// it. Nothing when the store cannot tell, as after a save by an older version, which wrote no mark.
+    /// it, or the file is not the one that it read or wrote. Nothing when the store cannot tell: when the file was
+    /// changed otherwise, by hand or by a save of an older version, which leaves the lock's mark as it was.
     std::optional<std::uint64_t> Mark() const;
     /// Under the lock: `mark` is set to the store's mark when the outermost lock is let go, after what was set under it
     /// is saved or not. It must live until then.
@@ -65,7 +66,7 @@ private:
     void OpenTheFile();
     /// Keeps the values in memory from now on, as a store without a file does, since another user can change `path`.
     void Distrust(const std::string& path);
-    /// Reads the file, unless it still holds what it did when this store last read or wrote it.
+    /// Reads the file, unless it is the one that this store last read or wrote, and holds what it did then.
     void Reload();
     std::optional<std::uint64_t> ReadMark();
     bool WriteMark(std::uint64_t mark);
@@ -89,6 +90,10 @@ private:
     bool readAgain_ = false;
     /// Of what `saved_` holds: the file's, or this store's own count of saves when it has no file.
     std::optional<std::uint64_t> mark_ = 0;
+    /// The lock's mark when this store last read or wrote the file; nothing when it must read the file again.
+    std::optional<std::uint64_t> readMark_;
+    /// The file that it then read or wrote; nothing when there was none.
+    std::optional<FileIdentity> readFile_;
     std::vector<std::optional<std::uint64_t>*> toldOnUnlock_;
 
     // A value is looked up in this order.

@@ -175,25 +175,29 @@ bool File::Sync() { return ScopedFaults::Allow(SystemCall::FileSync) && fsync(de
 bool File::Close() { return descriptor_ < 0 || close(std::exchange(descriptor_, -1)) == 0; }
 
 std::optional<std::string> File::ReadAll(const std::string& path, FileUse use, std::size_t most) {
-    return ReadAll(AT_FDCWD, path, use, most);
+    return ReadAll(AT_FDCWD, path, use, most, nullptr);
 }
 
-std::optional<std::string> File::ReadAll(const Folder& folder, const std::string& name, std::size_t most) {
-    return ReadAll(folder.descriptor_, name, FileUse::Private, most);
+std::optional<std::string> File::ReadAll(const Folder& folder, const std::string& name, std::size_t most,
+                                         FileIdentity* identity) {
+    return ReadAll(folder.descriptor_, name, FileUse::Private, most, identity);
 }
 
-std::optional<std::string> File::ReadAll(int folder, const std::string& name, FileUse use, std::size_t most) {
+std::optional<std::string> File::ReadAll(int folder, const std::string& name, FileUse use, std::size_t most,
+                                         FileIdentity* identity) {
     File file;
     if (!(use == FileUse::Private ? file.OpenPrivate(folder, name, O_RDONLY) : file.Open(folder, name, O_RDONLY))) {
         return std::nullopt;
     }
     // The size that the system knows is asked first, so that nothing of a file too large is read; it may still grow.
     struct stat status {};
-    if (fstat(file.descriptor_, &status) == 0 && status.st_size > 0 &&
-        static_cast<std::uintmax_t>(status.st_size) > most) {
+    const bool known = fstat(file.descriptor_, &status) == 0;
+    if (known && status.st_size > 0 && static_cast<std::uintmax_t>(status.st_size) > most) {
         errno = EFBIG;
         return std::nullopt;
     }
+    // Taken before reading: a change made meanwhile makes it another file, which is read again.
+    if (identity) *identity = known ? IdentityOf(status) : FileIdentity();
     std::string content;
     char chunk[4096];
     while (const auto got = file.Read(chunk, sizeof chunk)) {
@@ -216,8 +220,10 @@ bool File::Replace(const std::string& path, std::string_view content, FileUse us
     return true;
 }
 
-bool File::Replace(const Folder& folder, const std::string& name, std::string_view content) {
+bool File::Replace(const Folder& folder, const std::string& name, std::string_view content, FileIdentity* identity) {
     if (!ReplaceIn(folder.descriptor_, name, content, FileUse::Private)) return false;
+    // After the rename, which changed the file's time of change.
+    if (identity) *identity = folder.Identity(name).value_or(FileIdentity());
     fsync(folder.descriptor_);
     return true;
 }

@@ -30,6 +30,7 @@ namespace vornask {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -336,6 +337,33 @@ TEST_F(Registry, AFileWrittenOtherwiseIsReadWhenItsLockHasNoMarkAndWhenAsked) {
     PrinterRegistry bound;
     bound.init(printer);
     EXPECT_EQ(registry.GetDWORD("a"), 31u);
+}
+
+TEST_F(Registry, AFileChangedOtherwiseDuringAJobIsReadBeforeItsNextSave) {
+    // Neither changes the lock's mark: by hand, in place, and by an older version, which renames a file of the same
+    // size into place.
+    const std::pair<bool, std::string> changes[] = {
+        {true, std::string(kTrusting) + "=number 1"},
+        {false, "a=number 7"},
+    };
+    for (const auto& [inPlace, line] : changes) {
+        SCOPED_TRACE(line);
+        fs::remove_all(dir / "state");
+        PrinterRegistry job = Open();
+        job.SetDWORD("a", 1);
+        std::string text = test::ReadFile(file);
+        text = inPlace ? text.insert(text.find("end\n"), line + "\n") : text.replace(text.find("a=number 1"), 10, line);
+        if (inPlace) {
+            test::WriteFile(file, text);
+        } else {
+            ASSERT_TRUE(File::Replace(file, text, FileUse::Private));
+        }
+
+        job.SetDWORD("b", 2);
+        EXPECT_THAT(test::ReadFile(file), AllOf(HasSubstr("\n" + line + "\n"), HasSubstr("\nb=number 2\n")));
+        EXPECT_EQ(job.GetBool(kTrusting), inPlace);
+        EXPECT_EQ(job.GetDWORD("a"), inPlace ? 1u : 7u);
+    }
 }
 
 TEST_F(Registry, TheMutexHoldsAcrossProcessesAndThreads) {

@@ -117,9 +117,11 @@ public:
     /// Gives the file new content in one step, so that after a crash or a failure it holds the old content or the new.
     /// The new content is written to a draft beside the file first, which is renamed into place.
     static bool Replace(const std::string& path, std::string_view content, FileUse use = FileUse::Shared);
-    /// Of a private file in the open folder, as for a path.
-    static std::optional<std::string> ReadAll(const Folder& folder, const std::string& name, std::size_t most);
-    static bool Replace(const Folder& folder, const std::string& name, std::string_view content);
+    /// Of a private file in the open folder, as for a path; `identity` is then that of the file read or written.
+    static std::optional<std::string> ReadAll(const Folder& folder, const std::string& name, std::size_t most,
+                                              FileIdentity* identity = nullptr);
+    static bool Replace(const Folder& folder, const std::string& name, std::string_view content,
+                        FileIdentity* identity = nullptr);
     /// Makes the directory and those above it, each that it makes for its owner alone whatever the umask; true also
     /// when it is there already.
     static bool CreateDirectories(const std::string& path);
@@ -131,7 +133,8 @@ private:
     bool OpenPrivate(int folder, const std::string& name, int flags);
     /// Locks the file that was just opened, if it was; closes it when it cannot.
     bool LockOpened(bool opened, std::chrono::milliseconds patience);
-    static std::optional<std::string> ReadAll(int folder, const std::string& name, FileUse use, std::size_t most);
+    static std::optional<std::string> ReadAll(int folder, const std::string& name, FileUse use, std::size_t most,
+                                              FileIdentity* identity);
     /// Leaves it to the caller to hasten the rename to the disk.
     static bool ReplaceIn(int folder, const std::string& name, std::string_view content, FileUse use);
     bool Sync();
