@@ -74,7 +74,14 @@ Descriptor MakeFolder(int at, const std::string& name) {
     Descriptor made = OpenFolder(at, name, Place::Last);
     // The umask may have taken the owner's rights too.
     if (made && fchmod(made.Get(), kPrivateFolderPermissions) != 0) made.Reset();
-    return made;
+    if (made || errno != EACCES) return made;
+    // It took even the right to read it, so the mode is set through the system's name for a descriptor that only
+    // finds the folder, which names that folder and no link.
+    const Descriptor found(openat(at, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!found || chmod(("/proc/self/fd/" + std::to_string(found.Get())).c_str(), kPrivateFolderPermissions) != 0) {
+        return Descriptor();
+    }
+    return Descriptor(openat(found.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
 /// Opens the folder as `open` does, and makes it first when it is missing.
