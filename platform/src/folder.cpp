@@ -1,5 +1,6 @@
 // The walk that opens a folder by what each folder on the way to it is, and never by its name again.
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <deque>
