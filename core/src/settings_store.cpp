@@ -30,7 +30,7 @@ std::uint64_t FirstMark() {
 }  // namespace
 
 SettingsStore::SettingsStore(std::string directory, const std::string& fileName)
-    : directory_(std::move(directory)), path_(directory_ + '/' + fileName), mark_(std::nullopt) {
+    : directory_(std::move(directory)), fileName_(fileName), path_(directory_ + '/' + fileName), mark_(std::nullopt) {
     const OAutoLock readTheFile(*this);
 }
 
@@ -50,17 +50,18 @@ void SettingsStore::Set(std::string name, SettingValue value) {
 
 bool SettingsStore::Lock() {
     std::unique_lock lock(mutex_);
-    if (depth_ == 0 && !path_.empty()) {
+    if (depth_ == 0 && HasFile()) {
         try {
             OpenTheFile();
         } catch (...) {
             fileLock_.Close();
+            folder_.Close();
             throw;
         }
     }
     ++depth_;
     lock.release();
-    return path_.empty() || fileLocked_;
+    return !HasFile() || fileLocked_;
 }
 
 void SettingsStore::Unlock(bool keepChanges) noexcept {
@@ -79,6 +80,7 @@ void SettingsStore::Unlock(bool keepChanges) noexcept {
     const bool forgotten = !keepChanges && !changed_.empty();
     changed_.clear();
     fileLock_.Close();
+    folder_.Close();
     for (std::optional<std::uint64_t>* mark : std::exchange(toldOnUnlock_, {})) {
         *mark = forgotten ? std::nullopt : mark_;
     }
@@ -101,12 +103,29 @@ void SettingsStore::ReadAgain() {
     readAgain_ = true;
 }
 
+bool SettingsStore::OpenBeside(File& file, std::string_view suffix) {
+    const std::lock_guard lock(mutex_);
+    if (depth_ == 0 || !HasFile() || !folder_.IsOpen()) {
+        errno = ENOENT;
+        return false;
+    }
+    return file.OpenPrivate(folder_, fileName_ + std::string(suffix));
+}
+
+bool SettingsStore::IsRefused() const {
+    const std::lock_guard lock(mutex_);
+    return refused_;
+}
+
 void SettingsStore::OpenTheFile() {
-    const bool hasFolder = File::CreateDirectories(directory_);
-    if (hasFolder && !File::IsTrustedFolder(directory_)) return Distrust(directory_);
+    // Walked again at each outermost lock, so that a folder that is moved is seen alike by every process.
+    const bool hasFolder = folder_.Open(directory_);
+    if (!hasFolder && !folder_.Refused().empty()) return Distrust(folder_.Refused());
+    // Asked before the lock is made, so that nothing is written beside another user's file.
+    if (hasFolder && folder_.IsOthers(fileName_)) return Distrust(path_);
     // A process that holds the file for long is stuck, so it costs each process one wait, not one a lock.
     const auto patience = waitedInVain_ ? std::chrono::milliseconds(0) : kLockPatience;
-    fileLocked_ = hasFolder && fileLock_.Lock(path_ + kLockSuffix, patience);
+    fileLocked_ = hasFolder && fileLock_.Lock(folder_, fileName_ + kLockSuffix, patience);
     if (hasFolder && !fileLocked_ && errno == EPERM) return Distrust(path_ + kLockSuffix);
     waitedInVain_ = !fileLocked_ && (errno == EWOULDBLOCK || waitedInVain_);
     mayReplaceFile_ = fileLocked_;
@@ -117,8 +136,9 @@ void SettingsStore::Distrust(const std::string& path) {
     log_.LogErrorEvent("Another user can change " + LoggedName(path) +
                        ", so the printer's settings are neither read from there nor saved.");
     fileLock_.Close();
+    folder_.Close();
     fileLocked_ = false;
-    path_.clear();
+    refused_ = true;
     saved_.clear();
     mark_ = FirstMark();
 }
@@ -126,16 +146,24 @@ void SettingsStore::Distrust(const std::string& path) {
 void SettingsStore::Reload() {
     // Without the lock, another process may be saving while the file is read.
     const std::optional<std::uint64_t> mark = fileLocked_ ? ReadMark() : std::nullopt;
-    if (const bool readAgain = std::exchange(readAgain_, false); mark && mark == mark_ && !readAgain) return;
+    const std::optional<FileIdentity> file = folder_.Identity(fileName_);
+    const bool sameMark = mark && mark == readMark_;
+    if (const bool readAgain = std::exchange(readAgain_, false); sameMark && file == readFile_ && !readAgain) return;
+    // Changed by hand, or saved by an older version, since this store last read or wrote it: its mark tells nothing.
+    const std::optional<std::uint64_t> markOfTheFile = sameMark && file != readFile_ ? std::nullopt : mark;
     // Until the file has been read as it is.
     mark_.reset();
-    if (!File::Exists(path_)) {
+    readMark_.reset();
+    if (!file) {
         saved_.clear();
-        mark_ = mark;
+        mark_ = markOfTheFile;
+        readMark_ = mark;
+        readFile_.reset();
         return;
     }
 
-    const auto text = File::ReadAll(path_, FileUse::Private, kLargestSettingsFile);
+    FileIdentity read;
+    const auto text = File::ReadAll(folder_, fileName_, kLargestSettingsFile, &read);
     if (!text && errno == EPERM) return Distrust(path_);
     if (!text && errno != EFBIG) {
         mayReplaceFile_ = false;
@@ -145,7 +173,11 @@ void SettingsStore::Reload() {
     if (!settings) SetDamagedFileAside();
     saved_ = settings ? std::move(*settings) : Settings();
     // A damaged file that is still there is read and reported again.
-    if (settings || mayReplaceFile_) mark_ = mark;
+    if (settings || mayReplaceFile_) {
+        mark_ = markOfTheFile;
+        readMark_ = mark;
+        readFile_ = settings ? std::optional(read) : std::nullopt;
+    }
 }
 
 std::optional<std::uint64_t> SettingsStore::ReadMark() {
@@ -162,25 +194,31 @@ bool SettingsStore::WriteMark(std::uint64_t mark) {
 }
 
 void SettingsStore::SetDamagedFileAside() {
-    std::string aside = path_ + ".damaged";
-    for (int number = 2; File::Exists(aside); ++number) aside = path_ + ".damaged-" + std::to_string(number);
-    mayReplaceFile_ = mayReplaceFile_ && File::Rename(path_, aside);
-    Report(mayReplaceFile_ ? "is damaged and was set aside as " + LoggedName(aside) + "." : "is damaged.");
+    std::string aside = fileName_ + ".damaged";
+    for (int number = 2; folder_.Exists(aside); ++number) aside = fileName_ + ".damaged-" + std::to_string(number);
+    mayReplaceFile_ = mayReplaceFile_ && folder_.Rename(fileName_, aside);
+    Report(mayReplaceFile_ ? "is damaged and was set aside as " + LoggedName(directory_ + '/' + aside) + "."
+                           : "is damaged.");
 }
 
 void SettingsStore::Save() {
     const std::uint64_t mark = mark_ ? *mark_ + 1 : FirstMark();
-    if (!path_.empty()) {
+    if (HasFile()) {
         Settings all = saved_;
         for (const auto& [name, value] : unsaved_) all.insert_or_assign(name, value);
         if (!mayReplaceFile_) return Report("could not be saved.");
         // Every save holds the lock, so a draft that is there now was left by one that was killed.
-        File::RemoveAbandonedDrafts(path_);
+        folder_.RemoveAbandonedDrafts(fileName_);
         // The mark changes first, so that no store that reads it takes the new content for the old.
-        if (!WriteMark(mark) || !File::Replace(path_, FormatSettings(all), FileUse::Private)) {
+        FileIdentity written;
+        if (!WriteMark(mark) || !File::Replace(folder_, fileName_, FormatSettings(all), &written)) {
             mark_.reset();
+            readMark_.reset();
             return Report("could not be saved.");
         }
+        // So that this store's own save does not make it read the file again.
+        readMark_ = mark;
+        readFile_ = written;
     }
     Overlay(saved_, unsaved_);
     mark_ = mark;

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <numeric>
 #include <optional>
@@ -14,6 +16,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "vornask/core/event_log.h"
@@ -27,6 +30,7 @@ namespace vornask {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -43,8 +47,47 @@ std::vector<std::string> DraftsOf(const std::string& file) {
     return drafts;
 }
 
+/// Every name under the folder, and the folder itself, with what it is, its permissions and its owners. Links are not
+/// followed.
+std::set<std::string> ListingOf(const std::string& folder) {
+    std::set<std::string> listing;
+    const auto add = [&](const fs::path& path) {
+        struct stat status {};
+        ASSERT_EQ(lstat(path.c_str(), &status), 0) << path;
+        char owners[64];
+        std::snprintf(owners, sizeof owners, " %o %u:%u", status.st_mode, status.st_uid, status.st_gid);
+        listing.insert(path.lexically_relative(folder).native() + owners);
+    };
+    add(folder);
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) add(entry.path());
+    return listing;
+}
+
+std::vector<std::string> Without(const std::set<std::string>& these, const std::set<std::string>& those) {
+    std::vector<std::string> rest;
+    std::set_difference(these.begin(), these.end(), those.begin(), those.end(), std::back_inserter(rest));
+    return rest;
+}
+
 constexpr uid_t kAnotherUser = 54321;
 constexpr fs::perms kOwnerOnly = fs::perms::owner_all;
+constexpr char kTrusting[] = "Settings:Passthrough/Passthrough Escape Text";
+
+/// Lets another user write in the folder through its access list, whatever its mode says of its group.
+void LetAnotherUserWrite(const std::string& folder) {
+    struct Entry {
+        std::uint16_t tag, permissions;
+        std::uint32_t id;
+    };
+    enum : std::uint16_t { Owner = 0x01, User = 0x02, Group = 0x04, Mask = 0x10, Others = 0x20 };
+    constexpr std::uint32_t kVersion = 2, kNone = UINT32_MAX;
+    const Entry entries[] = {
+        {Owner, 7, kNone}, {User, 7, kAnotherUser}, {Group, 7, kNone}, {Mask, 7, kNone}, {Others, 0, kNone}};
+    std::string list(reinterpret_cast<const char*>(&kVersion), sizeof kVersion);
+    list.append(reinterpret_cast<const char*>(entries), sizeof entries);
+    ASSERT_EQ(setxattr(folder.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0)
+        << std::strerror(errno);
+}
 
 /// Who has the settings folder, the file and its lock, what others may do in the folder, and which of them, if any, the
 /// store must not trust.
@@ -52,8 +95,22 @@ struct Ownership {
     fs::perms folder = kOwnerOnly;
     uid_t folderOwner = geteuid();
     uid_t fileOwner = geteuid();
-    uid_t lockOwner = geteuid();
+    std::optional<uid_t> lockOwner = geteuid();  ///< Nothing where there is no lock yet.
     enum { None, Folder, File, Lock } distrusted = None;
+};
+
+/// The way to a settings folder: `spool`, below the test's folder, holds the folder `state`, or a link of that name to
+/// `target`, and root's link `run` leads to `spool`.
+struct Way {
+    const char* folder = "spool/state";  ///< As the printer names it, from the test's folder.
+    mode_t spool = 0755;
+    uid_t spoolOwner = geteuid();
+    gid_t spoolGroup = getegid();
+    bool othersInItsAccessList = false;
+    enum { Folder, RelativeLink, AbsoluteLink } state = Folder;
+    uid_t linkOwner = geteuid();
+    bool fromTheWorkingFolder = false;  ///< The printer's folder is relative, and the test's folder the working one.
+    const char* refused = nullptr;      ///< What the store must not trust, from the test's folder.
 };
 
 class Registry : public testing::Test {
@@ -75,34 +132,83 @@ protected:
     void ExpectTrust(const Ownership& how) {
         const std::string folder = dir / "state";
         const std::string lock = file + ".lock";
-        const std::string content = "Vornask settings 1\nSettings:Passthrough/Passthrough Escape Text=number 1\nend\n";
         fs::remove_all(folder);
         fs::create_directories(folder);
-        test::WriteFile(file, content);
-        test::WriteFile(lock, "");
-        for (const auto& [path, owner] :
-             {std::pair(file, how.fileOwner), {lock, how.lockOwner}, {folder, how.folderOwner}}) {
+        test::WriteFile(file, kTrustingFile);
+        if (how.lockOwner) {
+            test::WriteFile(lock, "");
+            ASSERT_EQ(chown(lock.c_str(), *how.lockOwner, -1), 0);
+        }
+        for (const auto& [path, owner] : {std::pair(file, how.fileOwner), {folder, how.folderOwner}}) {
             ASSERT_EQ(chown(path.c_str(), owner, -1), 0) << path;
         }
         fs::permissions(folder, how.folder);
         errors.texts.clear();
+        const std::set<std::string> before = ListingOf(folder);
 
         PrinterRegistry registry = Open();
         registry.SetDWORD("a", 1);
         EXPECT_EQ(registry.GetDWORD("a"), 1u);
         const std::string distrusted[] = {"", folder, file, lock};
         if (how.distrusted == Ownership::None) {
-            EXPECT_TRUE(registry.GetBool("Settings:Passthrough/Passthrough Escape Text"));
+            EXPECT_TRUE(registry.GetBool(kTrusting));
             EXPECT_THAT(errors.texts, IsEmpty());
             EXPECT_THAT(test::ReadFile(file), HasSubstr("\na=number 1\n"));
             return;
         }
-        EXPECT_FALSE(registry.GetBool("Settings:Passthrough/Passthrough Escape Text"));
+        EXPECT_FALSE(registry.GetBool(kTrusting));
         EXPECT_THAT(errors.texts, ElementsAre(HasSubstr(distrusted[how.distrusted] + ",")));
-        ;
-        EXPECT_EQ(test::ReadFile(file), content);
-        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
+        EXPECT_EQ(test::ReadFile(file), kTrustingFile);
+        EXPECT_EQ(ListingOf(folder), before);
     }
+
+    /// Opens the store in a folder that is reached as `way` says, whose file lets a document's text pass printer
+    /// commands. A store that trusts the way follows the file and adds only its lock; one that does not logs once,
+    /// keeps its values from the file and changes nothing.
+    void ExpectWay(const Way& way) {
+        for (const char* name : {"spool", "target", "run"}) fs::remove_all(dir / name);
+        const std::string spool = dir / "spool";
+        const std::string reached = way.state == Way::Folder ? "spool/state" : "target";
+        fs::create_directories(dir / reached);
+        fs::permissions(dir / reached, kOwnerOnly);
+        test::WriteFile(dir / (reached + "/P.settings"), kTrustingFile);
+        fs::permissions(dir / (reached + "/P.settings"), fs::perms::owner_read | fs::perms::owner_write);
+        fs::create_directories(spool);
+        if (way.state != Way::Folder) {
+            const std::string link = spool + "/state";
+            fs::create_symlink(way.state == Way::RelativeLink ? "../target" : dir / "target", link);
+            ASSERT_EQ(lchown(link.c_str(), way.linkOwner, -1), 0);
+        }
+        fs::create_directory_symlink("spool", dir / "run");
+        ASSERT_EQ(chown(spool.c_str(), way.spoolOwner, way.spoolGroup), 0);
+        ASSERT_EQ(chmod(spool.c_str(), way.spool), 0);
+        if (way.othersInItsAccessList) LetAnotherUserWrite(spool);
+        errors.texts.clear();
+        const std::set<std::string> before = ListingOf(dir.Path());
+
+        const fs::path working = fs::current_path();
+        if (way.fromTheWorkingFolder) fs::current_path(dir.Path());
+        const std::string folder = way.fromTheWorkingFolder ? way.folder : dir / way.folder;
+        PrinterRegistry registry = PrinterInfo({.name = "P", .settingsDirectory = folder}).GetRegistry();
+        registry.SetDWORD("a", 1);
+        fs::current_path(working);
+
+        const std::set<std::string> after = ListingOf(dir.Path());
+        if (!way.refused) {
+            EXPECT_TRUE(registry.GetBool(kTrusting));
+            EXPECT_THAT(errors.texts, IsEmpty());
+            EXPECT_THAT(test::ReadFile(dir / (reached + "/P.settings")), HasSubstr("\na=number 1\n"));
+            EXPECT_THAT(Without(after, before), ElementsAre(testing::StartsWith(reached + "/P.settings.lock ")));
+            EXPECT_THAT(Without(before, after), IsEmpty());
+            return;
+        }
+        EXPECT_FALSE(registry.GetBool(kTrusting));
+        EXPECT_THAT(errors.texts, ElementsAre(HasSubstr(dir / way.refused + ",")));
+        EXPECT_EQ(after, before);
+    }
+
+    static constexpr std::string_view kTrustingFile =
+        "Vornask settings 1\nSettings:Passthrough/Passthrough Escape Text=number 1\nend\n";
 
     test::TempDir dir;
     const std::string file = dir / "state/P.settings";
@@ -233,6 +339,33 @@ TEST_F(Registry, AFileWrittenOtherwiseIsReadWhenItsLockHasNoMarkAndWhenAsked) {
     EXPECT_EQ(registry.GetDWORD("a"), 31u);
 }
 
+TEST_F(Registry, AFileChangedOtherwiseDuringAJobIsReadBeforeItsNextSave) {
+    // Neither changes the lock's mark: by hand, in place, and by an older version, which renames a file of the same
+    // size into place.
+    const std::pair<bool, std::string> changes[] = {
+        {true, std::string(kTrusting) + "=number 1"},
+        {false, "a=number 7"},
+    };
+    for (const auto& [inPlace, line] : changes) {
+        SCOPED_TRACE(line);
+        fs::remove_all(dir / "state");
+        PrinterRegistry job = Open();
+        job.SetDWORD("a", 1);
+        std::string text = test::ReadFile(file);
+        text = inPlace ? text.insert(text.find("end\n"), line + "\n") : text.replace(text.find("a=number 1"), 10, line);
+        if (inPlace) {
+            test::WriteFile(file, text);
+        } else {
+            ASSERT_TRUE(File::Replace(file, text, FileUse::Private));
+        }
+
+        job.SetDWORD("b", 2);
+        EXPECT_THAT(test::ReadFile(file), AllOf(HasSubstr("\n" + line + "\n"), HasSubstr("\nb=number 2\n")));
+        EXPECT_EQ(job.GetBool(kTrusting), inPlace);
+        EXPECT_EQ(job.GetDWORD("a"), inPlace ? 1u : 7u);
+    }
+}
+
 TEST_F(Registry, TheMutexHoldsAcrossProcessesAndThreads) {
     const PrinterRegistry registry = Open();
     const pid_t child = fork();
@@ -281,12 +414,104 @@ TEST_F(Registry, WhatAnotherUserOwnsIsNotTrusted) {
     const Ownership cases[] = {
         {.folderOwner = kAnotherUser, .distrusted = Ownership::Folder},
         {.fileOwner = kAnotherUser, .distrusted = Ownership::File},
-        {.folder = fs::perms::all | fs::perms::sticky_bit, .fileOwner = kAnotherUser, .distrusted = Ownership::File},
+        {.folder = fs::perms::all | fs::perms::sticky_bit,
+         .fileOwner = kAnotherUser,
+         .lockOwner = std::nullopt,
+         .distrusted = Ownership::File},
         {.lockOwner = kAnotherUser, .distrusted = Ownership::Lock},
     };
     for (const Ownership& how : cases) {
         SCOPED_TRACE(how.distrusted);
         ExpectTrust(how);
+    }
+}
+
+TEST_F(Registry, EveryFolderOnTheWayIsOneThatOthersCannotChange) {
+    const Way cases[] = {
+        {},
+        {.spool = 01777},
+        {.spool = 0770},
+        {.state = Way::RelativeLink},
+        {.folder = "run/state", .state = Way::AbsoluteLink},
+        {.spool = 0757, .refused = "spool"},
+        {.spool = 0770, .othersInItsAccessList = true, .refused = "spool"},
+        {.folder = "run/state", .spool = 0777, .fromTheWorkingFolder = true, .refused = "spool"},
+    };
+    for (const Way& way : cases) {
+        SCOPED_TRACE(testing::Message() << way.folder << " " << std::oct << way.spool << " " << way.state);
+        ExpectWay(way);
+    }
+}
+
+TEST_F(Registry, AFolderOrLinkOnTheWayThatAnotherUserOwnsIsNotTrusted) {
+    if (geteuid() != 0) GTEST_SKIP() << "Only root can give a folder or a link to another user.";
+    const Way cases[] = {
+        {.spoolOwner = kAnotherUser, .state = Way::AbsoluteLink, .linkOwner = kAnotherUser, .refused = "spool"},
+        {.spool = 0770, .spoolGroup = kAnotherUser, .refused = "spool"},
+        {.spool = 01777, .state = Way::AbsoluteLink, .linkOwner = kAnotherUser, .refused = "spool/state"},
+        {.spoolOwner = kAnotherUser, .fromTheWorkingFolder = true, .refused = "spool"},
+    };
+    for (const Way& way : cases) {
+        SCOPED_TRACE(testing::Message() << way.refused << " " << std::oct << way.spool << " " << way.state);
+        ExpectWay(way);
+    }
+}
+
+TEST_F(Registry, NothingLandsOutsideTheFolderWhileAnotherUserSwapsIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "Only root can be the library while another user swaps its folder.";
+    const std::string spool = dir / "spool";
+    const std::string state = spool + "/state";
+    const std::string outside = dir / "outside";   // Root's, and one that the library would trust.
+    fs::permissions(dir.Path(), fs::perms(0755));  // So that the other user reaches `spool`.
+    // Another user's folder above, or root's sticky folder, in which that user can only add names.
+    for (const mode_t spoolMode : {mode_t{0755}, mode_t{01777}}) {
+        SCOPED_TRACE(testing::Message() << std::oct << spoolMode);
+        for (const char* name : {"spool", "outside"}) fs::remove_all(dir / name);
+        fs::create_directories(state);
+        fs::create_directories(outside);
+        fs::permissions(outside, fs::perms(0755));
+        ASSERT_EQ(chown(spool.c_str(), spoolMode == 01777 ? 0 : kAnotherUser, -1), 0);
+        ASSERT_EQ(chmod(spool.c_str(), spoolMode), 0);
+        errors.texts.clear();
+
+        const pid_t swapper = fork();
+        if (swapper == 0) {
+            if (setgid(kAnotherUser) != 0 || setuid(kAnotherUser) != 0) _exit(1);
+            const std::string moved = spool + "/moved";
+            // Each for a while: a link to root's folder, the user's own folder, and the folder as it was.
+            for (const auto pause = std::chrono::microseconds(200);; std::this_thread::sleep_for(pause)) {
+                std::ignore = rename(state.c_str(), moved.c_str());
+                std::ignore = symlink(outside.c_str(), state.c_str());
+                std::this_thread::sleep_for(pause);
+                std::ignore = unlink(state.c_str());
+                if (mkdir(state.c_str(), 0777) == 0) std::ignore = chmod(state.c_str(), 0777);
+                std::this_thread::sleep_for(pause);
+                std::ignore = rmdir(state.c_str());
+                std::ignore = rename(moved.c_str(), state.c_str());
+            }
+        }
+        for (std::uint32_t save = 0; save < 200; ++save) {
+            // Root's own folder is taken away again, so that the other user may put something in its place.
+            if (struct stat status{}; lstat(state.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+                                      status.st_uid == 0 && spoolMode == 01777) {
+                fs::remove_all(state);
+            }
+            PrinterRegistry registry = PrinterInfo({.name = "P", .settingsDirectory = state}).GetRegistry();
+            registry.SetDWORD("a", save);
+        }
+        kill(swapper, SIGKILL);
+        ASSERT_EQ(waitpid(swapper, nullptr, 0), swapper);
+
+        EXPECT_THAT(ListingOf(outside), ElementsAre(". 40755 0:0"));
+        for (const auto& entry : fs::recursive_directory_iterator(dir.Path())) {
+            if (!entry.path().filename().native().starts_with("P.settings")) continue;
+            struct stat folder {};
+            ASSERT_EQ(lstat(entry.path().parent_path().c_str(), &folder), 0);
+            EXPECT_EQ(folder.st_uid, 0u) << entry.path() << " lies in another user's folder";
+        }
+        if (spoolMode == 0755) {
+            EXPECT_THAT(errors.texts, testing::Each(HasSubstr(spool + ",")));
+        }
     }
 }
 

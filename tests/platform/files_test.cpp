@@ -70,6 +70,35 @@ TEST(File, ReplaceFollowsALinkAndKeepsPermissions) {
     EXPECT_FALSE(File::Replace(dir.Path(), "new"));
 }
 
+TEST(Folder, IsWalkedToOneNameAtATimeAndTellsWhyItStopped) {
+    const test::TempDir dir;
+    test::WriteFile(dir / "file", "");
+    fs::create_directory(dir / "sub");
+    fs::create_symlink("loop", dir / "loop");
+    fs::create_symlink(".", dir / "here");
+    fs::create_symlink("sub/../..", dir / "up");
+    const std::string parent = fs::path(dir.Path()).parent_path();
+    const struct {
+        std::string path;
+        std::string holds;  ///< Empty where the walk stops.
+        int reason = 0;
+    } cases[] = {
+        {dir / "here", "file"},  {dir / "sub/..", "file"},        {dir / "up", fs::path(dir.Path()).filename()},
+        {"/", parent.substr(1)}, {dir / "file/sub", "", ENOTDIR}, {dir / "loop", "", ELOOP},
+    };
+    for (const auto& [path, holds, reason] : cases) {
+        Folder folder;
+        errno = 0;
+        EXPECT_EQ(folder.Open(path), !holds.empty()) << path;
+        EXPECT_EQ(folder.Refused(), "") << path;
+        if (holds.empty()) {
+            EXPECT_EQ(errno, reason) << path;
+        } else {
+            EXPECT_TRUE(folder.Exists(holds)) << path;
+        }
+    }
+}
+
 TEST(WritePrinter, SaysHowMuchItTook) {
     PrinterPort port;
     std::uint32_t written = 0;
