@@ -56,6 +56,7 @@ void Device::EndPage() {
     Phase(kWriteData, kFrontSide);
     Phase(kPhasePrinterCommands, kFrontSide);
     stream << "^PQ" << GetCopies() << "^XZ" << endl;
+    memory_.EndLabel(stream);
     ClearFields();
 }
 

@@ -11,6 +11,8 @@ public:
     using Graphic = vornask::CacheRecord_Graphic;
 
     void Reset(const vornask::PrinterModel* model) override;
+    /// Follows each label: deletes its format from the printer when that was temporary.
+    void EndLabel(vornask::prtstream& stream);
 
     vornask::OString Format_Name(const Format* format) const override;
     void Format_Create(vornask::prtstream& stream) override;

@@ -25,7 +25,10 @@ struct CacheRecordStorage {
 static_assert(sizeof(CacheRecordStorage) == 20 && offsetof(CacheRecordStorage, Locked) == 14);
 
 struct QDCacheSettings {
-    std::uint32_t CacheSize;  ///< The printer memory that cached items may take, in bytes.
+    /// The printer memory for stored items, in bytes. It decides only what is evicted: before an item is stored, what
+    /// is least worth keeping is evicted until the item fits. One larger than this first evicts all that can be
+    /// evicted, and is then stored all the same.
+    std::uint32_t CacheSize;
     std::uint32_t FormatIDMin;
     std::uint32_t FormatIDMax;
     std::uint32_t GraphicIDMin;
