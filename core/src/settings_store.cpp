@@ -7,10 +7,13 @@
 #include <random>
 #include <utility>
 
+#include "vornask/platform/file_claim.h"
+
 namespace vornask {
 namespace {
 
 constexpr char kLockSuffix[] = ".lock";
+constexpr char kClaimSuffix[] = ".claim";
 
 /// Moves `newer` into `older` without allocating.
 void Overlay(Settings& older, Settings& newer) noexcept {
@@ -99,6 +102,14 @@ void SettingsStore::SetOnUnlock(std::optional<std::uint64_t>& mark) {
 void SettingsStore::ReadAgain() {
     const std::lock_guard lock(mutex_);
     readAgain_ = true;
+}
+
+int SettingsStore::OpenClaim() {
+    if (path_.empty()) {
+        errno = directory_.empty() ? ENOENT : EPERM;
+        return -1;
+    }
+    return FileClaim::OpenPrivate(path_ + kClaimSuffix);
 }
 
 void SettingsStore::OpenTheFile() {

@@ -46,6 +46,10 @@ public:
     void SetOnUnlock(std::optional<std::uint64_t>& mark);
     /// The next outermost lock reads the file even when its mark has stayed, since it may have been changed by hand.
     void ReadAgain();
+    /// Under the lock: opens the file of the printer's claim on its memory, beside the file's lock and checked as the
+    /// lock is, and answers its descriptor. -1 when it cannot, with `errno` ENOENT for a store without a folder and
+    /// EPERM when the folder is refused.
+    int OpenClaim();
 
 private:
     const SettingValue* Find(std::string_view name) const;
