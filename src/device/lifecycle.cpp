@@ -133,6 +133,7 @@ void prtdev::EndDoc() {
     }
     stream_->flush();
     if (endsCacheJob && HasOutputFailed()) cache_->AbandonJob();
+    if (cache_) cache_->EndDocument();
     if (job.output == Output::Failed) job.output = Output::FailedInLastJob;
 
     job.rawPassthrough = false;
@@ -167,6 +168,11 @@ void prtdev::RestoreApplicationCopies() {
         mode_.copies = application->copies;
         state_.document.unlimitedCopies = application->unlimited;
     }
+}
+
+void prtdev::SetCacheEngine(CacheEngineBase* engine) {
+    if (cache_ && cache_ != engine) cache_->GiveUpMemory();
+    cache_ = engine;
 }
 
 void prtdev::StartCounting() {

@@ -45,7 +45,8 @@ std::string PrintOneJobAtATime(const std::string& folder) {
 
     printer.StartJob();
     printer.DrawGraphic("h");
-    printer.Escape(EscapeCode::AutoFlushCache, QDAutoFlushData{.Year = 2020, .Month = 1, .Day = 1, .Mode = 0, .Flag = 1});
+    printer.Escape(EscapeCode::AutoFlushCache,
+                   QDAutoFlushData{.Year = 2020, .Month = 1, .Day = 1, .Mode = 0, .Flag = 1});
     printer.DrawGraphic("i");
     printer.EndPage();
     printer.EndDoc();
