@@ -41,20 +41,14 @@ MemoryClaim MemoryClaim::Take(std::string key, FileClaim file) {
     MemoryClaim claim;
     claim.outcome_ = Outcome::HeldByAnother;
     ClaimTable& table = Table();
-    {
-        const std::lock_guard lock(table.mutex);
-        if (!table.held.insert(key).second) return claim;
-    }
+    const std::lock_guard lock(table.mutex);
+    if (table.held.contains(key)) return claim;
+    // A printer without a settings folder is taken to be driven by this process alone.
+    if (!file.FileIdentity().empty() && !file.Take()) return claim;
+    table.held.insert(key);
+    claim.outcome_ = Outcome::Held;
     claim.key_ = std::move(key);
     claim.file_ = std::move(file);
-    // A printer without a settings folder is taken to be driven by this process alone.
-    const bool hasFile = !claim.file_.FileIdentity().empty();
-    if (hasFile && !claim.file_.Take()) {
-        claim.Release();
-        claim.outcome_ = Outcome::HeldByAnother;
-        return claim;
-    }
-    claim.outcome_ = Outcome::Held;
     return claim;
 }
 
