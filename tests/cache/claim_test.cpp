@@ -1,13 +1,31 @@
 // One job at a time uses a printer's memory: the claim, and what a job without it still does for the application.
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <filesystem>
+
+#include <sys/stat.h>
+
+#include "vornask/platform/faults.h"
 
 #include "caching_printer.h"
 #include "support/system.h"
 
 namespace vornask::test {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// Whether a job that starts now uses the printer's memory: it stores its item under an identifier, not with its page.
+bool ANewJobUsesTheMemory(const PrinterInfo& info) {
+    static int probes = 0;
+    const std::string commands = CachingPrinter(info).PrintGraphics({"probe" + std::to_string(++probes)});
+    EXPECT_THAT(commands, testing::StartsWith("store ")) << commands;
+    return commands.starts_with("store 1/G");
+}
+
+std::string Counted(std::string_view bytes) {
+    return std::string(BytesOf(static_cast<std::uint16_t>(bytes.size()))).append(bytes);
+}
 
 std::uint32_t UniqueIDOf(CachingPrinter& printer, std::int16_t type, std::int32_t id) {
     for (const QDCacheInfoEntry& entry : printer.Entries()) {
@@ -137,6 +155,123 @@ Settings:Graphic Cache:: ID Min=number 0
 Settings:Non-Caching Location=number 2
 end
 )--");
+}
+
+TEST(MemoryClaim, EndsAtTheEndOfTheDocumentWhateverItsJobSkipped) {
+    const struct {
+        const char* what;
+        std::function<void(CachingPrinter&)> beforeStart, inJob;
+        bool endsAtOnce;
+    } cases[] = {
+        {"an ordinary job", {}, {}, false},
+        {"a raw write in the middle of the job",
+         {},
+         [](CachingPrinter& job) { job.Escape(EscapeCode::RawWrite, Counted("raw\n")); },
+         false},
+        {"a stored template",
+         [](CachingPrinter& job) {
+             job.Escape(EscapeCode::SetTemplateInformation, TemplateInformationBlock(0, "system=oracle/xml"));
+         },
+         {},
+         false},
+        {"delayed clearing", {}, [](CachingPrinter& job) { job.engine.DelayClearData(true); }, false},
+        {"an engine that is detached", {}, [](CachingPrinter& job) { job.device.SetCacheEngine(nullptr); }, true},
+    };
+    for (const bool withFolder : {true, false}) {
+        for (const auto& each : cases) {
+            SCOPED_TRACE(testing::Message() << each.what << (withFolder ? "" : ", without a folder"));
+            const TempDir folder;
+            const PrinterInfo info(
+                PrinterDescription{.name = "P", .settingsDirectory = withFolder ? folder.Path() : ""});
+            CachingPrinter job(info);
+            if (each.beforeStart) each.beforeStart(job);
+            job.StartJob(each.beforeStart ? kCaching | Optimization::TemplateFile : kCaching);
+            job.DrawGraphic("a");
+            {
+                const LoggedErrors errors;
+                EXPECT_FALSE(ANewJobUsesTheMemory(info));
+                EXPECT_THAT(errors.texts, testing::ElementsAre(HasSubstr("Another job is using the printer's memory")));
+            }
+            if (each.inJob) each.inJob(job);
+            EXPECT_EQ(ANewJobUsesTheMemory(info), each.endsAtOnce);
+            job.EndPage();
+            job.EndDoc();
+            EXPECT_TRUE(ANewJobUsesTheMemory(info));
+        }
+    }
+}
+
+TEST(MemoryClaim, EndsWithTheEngine) {
+    const TempDir folder;
+    const PrinterInfo info(PrinterDescription{.name = "P", .settingsDirectory = folder.Path()});
+    auto job = std::make_unique<CachingPrinter>(info);
+    job->StartJob();
+    job->DrawGraphic("a");
+    EXPECT_FALSE(ANewJobUsesTheMemory(info));
+    job.reset();
+    EXPECT_TRUE(ANewJobUsesTheMemory(info));
+}
+
+TEST(MemoryClaim, GoesWithTheJobToAnotherDevice) {
+    const TempDir folder;
+    const PrinterInfo info(PrinterDescription{.name = "P", .settingsDirectory = folder.Path()});
+    auto source = std::make_unique<CachingPrinter>(info);
+    source->StartJob();
+    source->DrawGraphic("a");
+    CachingPrinter target(info);
+    target.device.ResetDCW(&target.device, &source->device);
+    source.reset();
+    EXPECT_FALSE(ANewJobUsesTheMemory(info));
+    target.DrawGraphic("b");
+    target.EndPage();
+    target.EndDoc();
+    EXPECT_THAT(target.Take(), HasSubstr("store 1/G1 b\n"));
+    EXPECT_TRUE(ANewJobUsesTheMemory(info));
+}
+
+TEST(MemoryClaim, APrinterWhoseFolderIsRefusedPrintsEveryJobWithoutTheMemory) {
+    const TempDir folder;
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
+    const LoggedErrors errors;
+    const PrinterInfo info(PrinterDescription{.name = "P", .settingsDirectory = folder.Path()});
+    for (int job = 0; job < 2; ++job) EXPECT_FALSE(ANewJobUsesTheMemory(info));
+    EXPECT_EQ(std::count_if(errors.texts.begin(), errors.texts.end(),
+                            [](const std::string& text) { return text.find("cannot be claimed") != text.npos; }),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "P.settings.claim"));
+}
+
+TEST(MemoryClaim, AJobWithoutTheMemoryDoesItsApplicationsRequestsOnTheStore) {
+    const TempDir folder;
+    const PrinterInfo info(PrinterDescription{.name = "P", .settingsDirectory = folder.Path()});
+    CachingPrinter(info).PrintGraphics({"x", "y"});
+    CachingPrinter holder(info);
+    holder.StartJob();
+    CachingPrinter job(info);
+    job.StartJob();
+    job.DrawGraphic("a");
+    job.Take();
+
+    // What the store holds, and the job's own item is not among it.
+    EXPECT_EQ(job.Entries().size(), 2);
+    job.Escape(EscapeCode::CacheRecordOperation,
+               QDCacheRecordOperation{.UniqueID = UniqueIDOf(job, CacheType::Graphic, 0),
+                                      .Action = CacheRecordAction::PrintSample});
+    EXPECT_EQ(job.Take(), "");
+    QDCacheSettings settings{};
+    job.device.Escape(EscapeCode::GetCacheSettings, nullptr, &settings);
+    EXPECT_EQ(BytesOf(settings), BytesOf(kSmallMemory));
+
+    job.Escape(EscapeCode::AutoFlushCache, QDAutoFlushData{.Year = 2020, .Month = 1, .Day = 1, .Mode = 0, .Flag = 1});
+    EXPECT_THAT(job.Take(), HasSubstr("delete 1/G0\n"));
+    EXPECT_THAT(ReadFile(folder / "P.settings"), HasSubstr("Cache:Flush Count=number 1\n"));
+    EXPECT_TRUE(job.Entries().empty());
+    job.DrawGraphic("a");
+    EXPECT_EQ(job.Take(), "store 2/G-1 a\nrecall 2/G-1 a\n");
+    job.EndPage();
+    job.EndDoc();
+    // Done again once the job's commands have gone.
+    EXPECT_THAT(ReadFile(folder / "P.settings"), HasSubstr("Cache:Flush Count=number 2\n"));
 }
 
 }  // namespace
