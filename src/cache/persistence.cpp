@@ -185,6 +185,7 @@ void CacheEngineBase::GoWithoutMemory() {
     records_.clear();
     formats_.Clear();
     graphics_.Clear();
+    InitList();
     if (claim_.GetOutcome() != MemoryClaim::Outcome::HeldByAnother || std::exchange(reportedThisJob_, true)) return;
     const auto log = OEventLog::NewOEventLog(kDriverEventLogName);
     if (log && log->IsLogEnabled(kLogErrors)) {

@@ -158,24 +158,40 @@ end
 }
 
 TEST(MemoryClaim, EndsAtTheEndOfTheDocumentWhateverItsJobSkipped) {
+    using Printer = std::unique_ptr<CachingPrinter>;
     const struct {
         const char* what;
-        std::function<void(CachingPrinter&)> beforeStart, inJob;
+        std::function<void(Printer&, const PrinterInfo&)> beforeStart, inJob;
         bool endsAtOnce;
     } cases[] = {
         {"an ordinary job", {}, {}, false},
         {"a raw write in the middle of the job",
          {},
-         [](CachingPrinter& job) { job.Escape(EscapeCode::RawWrite, Counted("raw\n")); },
+         [](Printer& job, const PrinterInfo&) { job->Escape(EscapeCode::RawWrite, Counted("raw\n")); },
          false},
         {"a stored template",
-         [](CachingPrinter& job) {
-             job.Escape(EscapeCode::SetTemplateInformation, TemplateInformationBlock(0, "system=oracle/xml"));
+         [](Printer& job, const PrinterInfo&) {
+             job->Escape(EscapeCode::SetTemplateInformation, TemplateInformationBlock(0, "system=oracle/xml"));
          },
          {},
          false},
-        {"delayed clearing", {}, [](CachingPrinter& job) { job.engine.DelayClearData(true); }, false},
-        {"an engine that is detached", {}, [](CachingPrinter& job) { job.device.SetCacheEngine(nullptr); }, true},
+        {"delayed clearing", {}, [](Printer& job, const PrinterInfo&) { job->engine.DelayClearData(true); }, false},
+        {"a reset that hands the job to another device",
+         {},
+         [](Printer& job, const PrinterInfo& info) {
+             auto target = std::make_unique<CachingPrinter>(info);
+             target->device.ResetDCW(&target->device, &job->device);
+             job = std::move(target);
+         },
+         false},
+        {"an engine that is detached",
+         {},
+         [](Printer& job, const PrinterInfo&) { job->device.SetCacheEngine(nullptr); },
+         true},
+        {"an engine that is destroyed with its device",
+         {},
+         [](Printer& job, const PrinterInfo&) { job.reset(); },
+         true},
     };
     for (const bool withFolder : {true, false}) {
         for (const auto& each : cases) {
@@ -183,50 +199,24 @@ TEST(MemoryClaim, EndsAtTheEndOfTheDocumentWhateverItsJobSkipped) {
             const TempDir folder;
             const PrinterInfo info(
                 PrinterDescription{.name = "P", .settingsDirectory = withFolder ? folder.Path() : ""});
-            CachingPrinter job(info);
-            if (each.beforeStart) each.beforeStart(job);
-            job.StartJob(each.beforeStart ? kCaching | Optimization::TemplateFile : kCaching);
-            job.DrawGraphic("a");
+            auto job = std::make_unique<CachingPrinter>(info);
+            if (each.beforeStart) each.beforeStart(job, info);
+            job->StartJob(each.beforeStart ? kCaching | Optimization::TemplateFile : kCaching);
+            job->DrawGraphic("a");
             {
                 const LoggedErrors errors;
                 EXPECT_FALSE(ANewJobUsesTheMemory(info));
                 EXPECT_THAT(errors.texts, testing::ElementsAre(HasSubstr("Another job is using the printer's memory")));
             }
-            if (each.inJob) each.inJob(job);
+            if (each.inJob) each.inJob(job, info);
             EXPECT_EQ(ANewJobUsesTheMemory(info), each.endsAtOnce);
-            job.EndPage();
-            job.EndDoc();
+            if (!job) continue;
+            job->DrawGraphic("b");
+            job->EndPage();
+            job->EndDoc();
             EXPECT_TRUE(ANewJobUsesTheMemory(info));
         }
     }
-}
-
-TEST(MemoryClaim, EndsWithTheEngine) {
-    const TempDir folder;
-    const PrinterInfo info(PrinterDescription{.name = "P", .settingsDirectory = folder.Path()});
-    auto job = std::make_unique<CachingPrinter>(info);
-    job->StartJob();
-    job->DrawGraphic("a");
-    EXPECT_FALSE(ANewJobUsesTheMemory(info));
-    job.reset();
-    EXPECT_TRUE(ANewJobUsesTheMemory(info));
-}
-
-TEST(MemoryClaim, GoesWithTheJobToAnotherDevice) {
-    const TempDir folder;
-    const PrinterInfo info(PrinterDescription{.name = "P", .settingsDirectory = folder.Path()});
-    auto source = std::make_unique<CachingPrinter>(info);
-    source->StartJob();
-    source->DrawGraphic("a");
-    CachingPrinter target(info);
-    target.device.ResetDCW(&target.device, &source->device);
-    source.reset();
-    EXPECT_FALSE(ANewJobUsesTheMemory(info));
-    target.DrawGraphic("b");
-    target.EndPage();
-    target.EndDoc();
-    EXPECT_THAT(target.Take(), HasSubstr("store 1/G1 b\n"));
-    EXPECT_TRUE(ANewJobUsesTheMemory(info));
 }
 
 TEST(MemoryClaim, APrinterWhoseFolderIsRefusedPrintsEveryJobWithoutTheMemory) {

@@ -232,25 +232,22 @@ public:
     static constexpr QDCacheSettings kChangedSettings = {500, 0, 2, 0, 2, 1, 3};
 };
 
-/// A step of one of the jobs of a script, which are named A, B and C.
-struct Step {
-    char job;
-    std::string what;
-};
-
-/// Runs the script's jobs, A as a device of this process, and answers each job's commands.
-std::vector<Sent> RunScript(const PrinterInfo& info, const std::vector<Step>& script, bool inChild) {
+/// Runs a script of steps, such as "A start; B start; A draw x; A end; B end", on the jobs that it names, A as a device
+/// of this process, and answers each job's commands.
+std::vector<Sent> RunScript(const PrinterInfo& info, const std::string& script, bool inChild) {
     std::map<char, std::unique_ptr<Job>> jobs;
     std::vector<Sent> sent;
+    std::istringstream steps(script);
     int at = 0;
-    for (const Step& step : script) {
-        auto& made = jobs[step.job];
-        if (!made) made = std::make_unique<Job>(info, inChild && step.job != 'A');
+    for (std::string step; std::getline(steps >> std::ws, step, ';'); ++at) {
+        const char name = step[0];
+        const std::string what = step.substr(2);
+        auto& made = jobs[name];
+        if (!made) made = std::make_unique<Job>(info, inChild && name != 'A');
         Job& job = *made;
-        if (step.what == "start") job.started = at;
-        const std::string commands = job.Run(step.what);
-        if (step.what == "end") sent.push_back({commands, job.started, at});
-        ++at;
+        if (what == "start") job.started = at;
+        const std::string commands = job.Run(what);
+        if (what == "end") sent.push_back({commands, job.started, at});
     }
     return sent;
 }
@@ -293,11 +290,8 @@ TEST(TwoJobs, NoLaterJobRecallsWhatThePrinterMayNotHold) {
                 const PrinterInfo info(PrinterDescription{.name = "P", .settingsDirectory = folder.Path()});
                 Memory before;
                 Print(before, CachingPrinter(info).PrintGraphics(each.before));
-                std::vector<Step> script = {
-                    {'A', "start"}, {'B', "start"}, {'A', "draw " + each.first}, {'B', "draw " + each.second}};
-                for (const char ending : secondEndsFirst ? std::array{'B', 'A'} : std::array{'A', 'B'}) {
-                    script.push_back({ending, "end"});
-                }
+                const std::string script = "A start; B start; A draw " + each.first + "; B draw " + each.second +
+                                           (secondEndsFirst ? "; B end; A end" : "; A end; B end");
                 const std::vector<Sent> jobs = RunScript(info, script, inChild);
 
                 // Any later job, whichever graphic it draws first.
@@ -320,98 +314,48 @@ TEST(TwoJobs, NoOrderOfJobsMakesALabelPrintAnothersItem) {
     const struct {
         const char* what;
         std::vector<std::string> before;
-        std::vector<Step> script;
+        std::string script;
         /// What a later job must store, since the application had the printer forget it.
         std::vector<std::string> forgotten;
     } cases[] = {
         {"both store under the lowest free identifier, and the first one's next job recalls its item",
          {},
-         {{'A', "start"},
-          {'B', "start"},
-          {'A', "draw a"},
-          {'B', "draw b"},
-          {'A', "end"},
-          {'A', "start"},
-          {'A', "draw a"},
-          {'B', "end"},
-          {'A', "end"}}},
+         "A start; B start; A draw a; B draw b; A end; A start; A draw a; B end; A end"},
         {"a third device starts after the first job ended",
          {},
-         {{'A', "start"},
-          {'B', "start"},
-          {'A', "draw a"},
-          {'B', "draw b"},
-          {'A', "end"},
-          {'C', "start"},
-          {'C', "draw a b"},
-          {'B', "end"},
-          {'C', "end"}}},
+         "A start; B start; A draw a; B draw b; A end; C start; C draw a b; B end; C end"},
         {"one evicts and stores under the freed identifier between two pages of the other",
          {"x", "y", "z"},
-         {{'A', "start"},
-          {'B', "start"},
-          {'B', "draw z"},
-          {'A', "draw a"},
-          {'B', "draw y"},
-          {'A', "end"},
-          {'B', "end"}}},
+         "A start; B start; B draw z; A draw a; B draw y; A end; B end"},
         {"a long job evicts what a job that started later has recalled",
          {"x", "y", "z"},
-         {{'B', "start"}, {'A', "start"}, {'A', "draw z"}, {'A', "end"}, {'B', "draw a"}, {'B', "end"}}},
+         "B start; A start; A draw z; A end; B draw a; B end"},
         {"a running job flushed before the other started, and ends first",
          {"x"},
-         {{'A', "start"}, {'A', "flush"}, {'B', "start"}, {'B', "draw x"}, {'A', "end"}, {'B', "end"}}},
+         "A start; A flush; B start; B draw x; A end; B end"},
         {"a job without the memory flushes while the other runs",
          {"x", "y"},
-         {{'A', "start"},
-          {'A', "draw x"},
-          {'B', "start"},
-          {'B', "flush"},
-          {'A', "draw y a"},
-          {'B', "end"},
-          {'A', "end"}},
+         "A start; A draw x; B start; B flush; A draw y a; B end; A end",
          {"x", "y"}},
         {"a job without the memory clears the records while the other runs",
          {"x", "y"},
-         {{'A', "start"}, {'B', "start"}, {'B', "clear"}, {'A', "draw y a"}, {'A', "end"}, {'B', "end"}},
+         "A start; B start; B clear; A draw y a; A end; B end",
          {"x"}},
         {"a job without the memory deletes an item, and the other stores under its identifier",
          {"x", "y", "z"},
-         {{'A', "start"}, {'B', "start"}, {'B', "delete 0"}, {'A', "draw y z a"}, {'A', "end"}, {'B', "end"}},
+         "A start; B start; B delete 0; A draw y z a; A end; B end",
          {"x", "a"}},
         {"a job without the memory deletes an item, and a job that claims the memory later stores under its identifier",
          {"x"},
-         {{'A', "start"},
-          {'B', "start"},
-          {'B', "delete 0"},
-          {'A', "end"},
-          {'C', "start"},
-          {'C', "draw a"},
-          {'C', "end"},
-          {'B', "end"}},
+         "A start; B start; B delete 0; A end; C start; C draw a; C end; B end",
          {"x", "a"}},
         {"a job claims the memory after a flush was written, and ends before the flushing job",
          {"x"},
-         {{'A', "start"},
-          {'B', "start"},
-          {'B', "flush"},
-          {'A', "end"},
-          {'C', "start"},
-          {'C', "draw x"},
-          {'C', "end"},
-          {'B', "end"}},
+         "A start; B start; B flush; A end; C start; C draw x; C end; B end",
          {"x"}},
         {"a job claims the memory after a flush was written, and the flushing job ends while it runs",
          {"x"},
-         {{'A', "start"},
-          {'B', "start"},
-          {'B', "flush"},
-          {'A', "end"},
-          {'C', "start"},
-          {'C', "draw x"},
-          {'B', "end"},
-          {'C', "draw y"},
-          {'C', "end"}},
+         "A start; B start; B flush; A end; C start; C draw x; B end; C draw y; C end",
          {"x", "y"}},
     };
     for (const bool inChild : {false, true}) {
@@ -437,17 +381,14 @@ TEST(TwoJobs, NoOrderOfStartingOrEndingThreeJobsMakesALabelPrintAnothersItem) {
                 SCOPED_TRACE(testing::Message() << "started " << std::string(starting.begin(), starting.end())
                                                 << ", ended " << std::string(ending.begin(), ending.end())
                                                 << (lastStartsLate ? ", the last after the first end" : ""));
-                std::vector<Step> script;
-                for (int index = 0; index < (lastStartsLate ? 2 : 3); ++index) {
-                    script.push_back({starting[index], "start"});
-                    script.push_back({starting[index], draws[starting[index] - 'A']});
-                }
+                const auto start = [&](char job) {
+                    return std::string(1, job) + " start; " + job + ' ' + draws[job - 'A'] + "; ";
+                };
+                std::string script;
+                for (int index = 0; index < (lastStartsLate ? 2 : 3); ++index) script += start(starting[index]);
                 for (const char job : ending) {
-                    script.push_back({job, "end"});
-                    if (lastStartsLate && job == ending[0]) {
-                        script.push_back({starting[2], "start"});
-                        script.push_back({starting[2], draws[starting[2] - 'A']});
-                    }
+                    script += std::string(1, job) + " end; ";
+                    if (lastStartsLate && job == ending[0]) script += start(starting[2]);
                 }
                 // The last to start cannot end before it started.
                 if (lastStartsLate && ending[0] == starting[2]) continue;
@@ -492,12 +433,11 @@ TEST(TwoJobs, WhatAJobWithoutTheMemoryAsksOfTheStoreIsKept) {
             const TempDir folder;
             const PrinterInfo info(PrinterDescription{.name = "P", .settingsDirectory = folder.Path()});
             CachingPrinter(info).PrintGraphics({"x", "y", "z"});
-            std::vector<Step> script = {{'A', "start"}, {'A', "draw y"}};
-            if (inJob) script.push_back({'B', "start"});
-            script.push_back({'B', each.step});
-            script.insert(script.end(), {{'A', "draw z a"}, {'A', "end"}});
-            if (inJob) script.push_back({'B', "end"});
-            RunScript(info, script, true);
+            const std::string step = std::string("B ") + each.step;
+            RunScript(info,
+                      inJob ? "A start; A draw y; B start; " + step + "; A draw z a; A end; B end"
+                            : "A start; A draw y; " + step + "; A draw z a; A end",
+                      true);
             each.check(folder.Path());
         }
     }
