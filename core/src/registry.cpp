@@ -1,5 +1,7 @@
 #include "vornask/core/registry.h"
 
+#include <cerrno>
+
 #include "vornask/core/printer_info.h"
 
 #include "settings_store.h"
@@ -65,5 +67,18 @@ std::optional<std::uint64_t> PrinterRegistry::GetChangeMark() const { return sto
 void PrinterRegistry::GetChangeMarkOnUnlock(std::optional<std::uint64_t>& mark) const { store_->SetOnUnlock(mark); }
 
 void PrinterRegistry::ReadAgain() const { store_->ReadAgain(); }
+
+MemoryClaim PrinterRegistry::ClaimMemory(const std::string& printer) const {
+    // Under the store's lock, as the store's own files are opened.
+    const OAutoLock lock(GetMutex());
+    const int descriptor = store_->OpenClaim();
+    if (descriptor >= 0) {
+        FileClaim file(descriptor);
+        std::string key = "file " + file.FileIdentity();
+        return MemoryClaim::Take(std::move(key), std::move(file));
+    }
+    if (errno == ENOENT) return MemoryClaim::Take("printer " + printer, FileClaim());
+    return MemoryClaim::Refuse(printer);
+}
 
 }  // namespace vornask

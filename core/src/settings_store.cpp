@@ -11,6 +11,7 @@ namespace vornask {
 namespace {
 
 constexpr char kLockSuffix[] = ".lock";
+constexpr char kClaimSuffix[] = ".claim";
 
 /// Moves `newer` into `older` without allocating.
 void Overlay(Settings& older, Settings& newer) noexcept {
@@ -115,6 +116,13 @@ bool SettingsStore::OpenBeside(File& file, std::string_view suffix) {
 bool SettingsStore::IsRefused() const {
     const std::lock_guard lock(mutex_);
     return refused_;
+}
+
+int SettingsStore::OpenClaim() {
+    File claim;
+    if (OpenBeside(claim, kClaimSuffix)) return claim.Release();
+    if (IsRefused()) errno = EPERM;
+    return -1;
 }
 
 void SettingsStore::OpenTheFile() {

@@ -47,6 +47,9 @@ public:
     void SetOnUnlock(std::optional<std::uint64_t>& mark);
     /// The next outermost lock reads the file even when its mark has stayed, since it may have been changed by hand.
     void ReadAgain();
+    /// Under the lock: opens the file of the printer's claim on its memory through `OpenBeside`, and answers its
+    /// descriptor. -1 when it cannot, with `errno` as `OpenBeside` sets it, but EPERM when the folder is refused.
+    int OpenClaim();
 
     /// Under the lock: opens a private file of this store's own beside its lock, named as the file with `suffix`
     /// added, for reading and writing, and makes it when it is missing. It is reached through the folder that the lock

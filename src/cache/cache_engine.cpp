@@ -64,6 +64,10 @@ void CacheEngineBase::MoveContentsFrom(CacheEngineBase& other) {
     inJob_ = std::exchange(other.inJob_, false);
     storeOutdated_ = std::exchange(other.storeOutdated_, false);
     withoutStore_ = other.withoutStore_;
+    // Never copied, so that no two engines hold one claim.
+    claim_ = std::exchange(other.claim_, {});
+    withoutMemory_ = std::exchange(other.withoutMemory_, false);
+    redo_ = std::exchange(other.redo_, {});
     reportedThisJob_ = other.reportedThisJob_;
     allowTemporaryFormat_ = other.allowTemporaryFormat_;
     allowDirectGraphics_ = other.allowDirectGraphics_;
@@ -78,7 +82,7 @@ std::int32_t CacheEngineBase::FindID(int type) const {
 
 CacheRecord* CacheEngineBase::FindCached(const CacheRecord& content) {
     const prtcache& pool = PoolOf(content.GetType());
-    CacheRecord* cached = pool.CanCache() && !withoutStore_ ? pool.FindMatch(content) : nullptr;
+    CacheRecord* cached = pool.CanCache() && UsesMemory() ? pool.FindMatch(content) : nullptr;
     if (cached) cached->IncrementHits();
     return cached;
 }
@@ -89,7 +93,7 @@ void CacheEngineBase::Admit(std::unique_ptr<CacheRecord> record, bool isStatic) 
     record->SetHits(pool.CanCache() ? 1 : CacheRecord::kNotKept);
     record->SetCached(pool.CanCache() && isStatic);
 
-    if (withoutStore_) {
+    if (!UsesMemory()) {
         record->SetTemporary();
         record->SetLocation(nonCachingLocation_);
     } else {
@@ -230,7 +234,8 @@ void CacheEngineBase::DeleteFromPrinter(prtstream& stream, const CacheRecord* re
 }
 
 void CacheEngineBase::NoteCommandFor(const CacheRecord& record) {
-    if (PoolOf(record.GetType()).IsUsableID(record.GetID())) ledger_->Of(record.GetType()).NoteOurs(record.GetID());
+    // Also outside the range in force, which may have changed since the item was stored.
+    if (!record.IsTemporary()) ledger_->Of(record.GetType()).NoteOurs(record.GetID());
 }
 
 }  // namespace vornask

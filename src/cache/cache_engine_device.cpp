@@ -15,7 +15,14 @@ constexpr int kEverything = -3;
 
 void CacheEngineBase::StartJob() {
     reportedThisJob_ = false;
-    Load(device_->GetRegistry());
+    redo_.clear();
+    const PrinterRegistry registry = device_->GetRegistry();
+    // Before the loading, so that no job that uses the memory saves between the two.
+    if (!claim_.IsHeld())
+        claim_ = registry.ClaimMemory(device_->GetModel()->GetPrinterInfo().GetDescription().name.Narrow());
+    withoutMemory_ = !claim_.IsHeld();
+    Load(registry);
+    if (withoutMemory_) GoWithoutMemory();
     InitList();
     // These were all that could outlive the loading, so no record of the last job is current any more.
     unplaced_.clear();
@@ -50,6 +57,16 @@ void CacheEngineBase::EndJob() {
 
 void CacheEngineBase::AbandonJob() {
     if (ForgetNewRecords()) SaveToPrinterSettings();
+}
+
+void CacheEngineBase::EndDocument() {
+    RedoOnStore();
+    GiveUpMemory();
+}
+
+void CacheEngineBase::GiveUpMemory() {
+    claim_.Release();
+    withoutMemory_ = false;
 }
 
 bool CacheEngineBase::ForgetNewRecords() {

@@ -75,7 +75,7 @@ public:
 
     /// False when the store cannot be locked, and the engine then goes without it.
     bool Take() {
-        if (engine_.withoutStore_) return false;
+        if (!engine_.UsesMemory()) return false;
         if (!engine_.inJob_ || lock_) return true;
         settings_.emplace(engine_.GetPrinterSettings());
         if (lock_.emplace(settings_->GetMutex()).KeepsOthersOut()) return true;
@@ -107,7 +107,7 @@ std::vector<CacheRecord*> CacheEngineBase::Prioritize() {
 }
 
 bool CacheEngineBase::Request(prtstream& stream, int type, std::uint32_t size) {
-    if (withoutStore_) return false;
+    if (!UsesMemory()) return false;
     const prtcache& pool = PoolOf(type);
     DeletionHold hold(*this);
     bool evicted = false;
@@ -161,6 +161,7 @@ bool CacheEngineBase::Kill(prtstream& stream, CacheRecord* record, DeletionHold&
 void CacheEngineBase::Delete(prtstream& stream, CacheRecord* record, bool defragmentNow) {
     DeletionHold hold(*this);
     if (!record || !hold.Allows(*record)) return;
+    if (onStore_) redo_.push_back({.type = record->GetType(), .id = record->GetID()});
     DeleteFromPrinter(stream, record);
     _AddFragmentedLocation(record->GetLocation());
     if (defragmentNow) _Defragment(stream);
@@ -169,6 +170,12 @@ void CacheEngineBase::Delete(prtstream& stream, CacheRecord* record, bool defrag
 }
 
 void CacheEngineBase::Flush(prtstream& stream) {
+    if (withoutMemory_) {
+        return OnStore([&] {
+            Flush(stream);
+            return true;
+        });
+    }
     DeletionHold hold(*this);
     if (!hold.Take()) return;
     Format_DeleteAll(stream);
@@ -205,6 +212,7 @@ void CacheEngineBase::Clear() {
     }
     ++ledger_->unsavedFlushes;
     storeOutdated_ = true;
+    if (onStore_) redo_.push_back({.everything = true});
     InitList();
 }
 

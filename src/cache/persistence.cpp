@@ -10,6 +10,7 @@
 #include "vornask/core/time_utility.h"
 
 #include "cache/store_ledger.h"
+#include "foundation/scoped_value.h"
 
 namespace vornask {
 namespace {
@@ -80,7 +81,7 @@ void CacheEngineBase::Load(const PrinterRegistry& registry) {
 }
 
 void CacheEngineBase::Save(PrinterRegistry& registry) {
-    if (withoutStore_) return;
+    if (!UsesMemory()) return;
     const OAutoLock lock(registry.GetMutex());
     if (!lock.KeepsOthersOut()) return GoWithoutStore();
     TakeOthersChanges(registry);
@@ -120,7 +121,25 @@ void CacheEngineBase::TakeOthersChanges(const PrinterRegistry& registry) {
         PoolLedger& ledger = ledger_->Of(type);
         if (flushedByOthers) ledger.NoteOthersEverywhere();
         DoubtRecords(type, ledger.Update(StoredPool::Read(registry, PoolName(type))), flushedByOthers);
+        TakeInLocks(type);
     }
+}
+
+void CacheEngineBase::TakeInLocks(int type) {
+    const PoolLedger& ledger = ledger_->Of(type);
+    const auto& known = ledger.Known();
+    for (CacheRecord* record : PoolOf(type).GetRecords()) {
+        if (ledger.IsLockOurs(record->GetID())) continue;
+        const auto stored = known.find(record->GetID());
+        if (stored != known.end() && stored->second.IsSameItem(StoredRecord::Of(*record))) {
+            record->SetLocked(stored->second.image.Locked != 0);
+        }
+    }
+}
+
+void CacheEngineBase::SetLocked(CacheRecord& record, bool locked) {
+    record.SetLocked(locked);
+    ledger_->Of(record.GetType()).NoteLock(record.GetID());
 }
 
 void CacheEngineBase::DoubtRecords(int type, const std::vector<std::int32_t>& ids, bool everywhere) {
@@ -143,7 +162,7 @@ void CacheEngineBase::DoubtRecords(int type, const std::vector<std::int32_t>& id
 }
 
 void CacheEngineBase::LookForOtherJobs() {
-    if (!inJob_ || withoutStore_) return;
+    if (!inJob_ || !UsesMemory()) return;
     const PrinterRegistry registry = GetPrinterSettings();
     const OAutoLock lock(registry.GetMutex());
     if (!lock.KeepsOthersOut()) return GoWithoutStore();
@@ -162,12 +181,74 @@ void CacheEngineBase::GoWithoutStore() {
     }
 }
 
+void CacheEngineBase::GoWithoutMemory() {
+    records_.clear();
+    formats_.Clear();
+    graphics_.Clear();
+    InitList();
+    if (claim_.GetOutcome() != MemoryClaim::Outcome::HeldByAnother || std::exchange(reportedThisJob_, true)) return;
+    const auto log = OEventLog::NewOEventLog(kDriverEventLogName);
+    if (log && log->IsLogEnabled(kLogErrors)) {
+        log->LogErrorEvent("Another job is using the printer's memory, so this job does not use it.");
+    }
+}
+
+void CacheEngineBase::OnStore(const std::function<bool()>& request) {
+    PrinterRegistry registry = GetPrinterSettings();
+    {
+        const ScopedValue betweenJobs(inJob_, false);
+        const ScopedValue withMemory(withoutMemory_, false);
+        const ScopedValue noted(onStore_, true);
+        Load(registry);
+        InitList();
+        if (request()) Save(registry);
+    }
+    GoWithoutMemory();
+}
+
+void CacheEngineBase::RedoOnStore() {
+    if (redo_.empty()) return;
+    PrinterRegistry registry = GetPrinterSettings();
+    const OAutoLock lock(registry.GetMutex());
+    if (!lock.KeepsOthersOut()) {
+        redo_.clear();
+        const auto log = OEventLog::NewOEventLog(kDriverEventLogName);
+        if (log && log->IsLogEnabled(kLogErrors)) {
+            log->LogErrorEvent(
+                "The printer's settings could not be locked, so they do not learn what this job deleted.");
+        }
+        return;
+    }
+    for (const StoreChange& change : std::exchange(redo_, {})) {
+        if (change.everything) {
+            for (const int type : {CacheType::Format, CacheType::Graphic})
+                StoredPool::Write(registry, PoolName(type), {});
+            registry.SetDWORD(kFlushCount, registry.GetDWORD(kFlushCount) + 1);
+            continue;
+        }
+        // Whatever the store holds there now may have been stored before the deletion reached the printer.
+        std::vector<StoredRecord> records = StoredPool::Read(registry, PoolName(change.type)).Records();
+        const auto held = std::find_if(records.begin(), records.end(), [&](const StoredRecord& record) {
+            return record.image.ID == static_cast<std::uint16_t>(change.id);
+        });
+        if (held == records.end()) continue;
+        *held = held->Doubtful();
+        StoredPool::Write(registry, PoolName(change.type), records);
+    }
+}
+
 void CacheEngineBase::SaveToPrinterSettings() {
     PrinterRegistry registry = GetPrinterSettings();
     Save(registry);
 }
 
 void CacheEngineBase::AutoFlush(prtstream& stream, const QDAutoFlushData& request) {
+    if (withoutMemory_) {
+        return OnStore([&] {
+            AutoFlush(stream, request);
+            return true;
+        });
+    }
     if (withoutStore_) return;
     PrinterRegistry registry = GetPrinterSettings();
     const std::int32_t today = TimeUtility::DaysSince1980(request.Month, request.Day, request.Year);

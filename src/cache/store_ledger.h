@@ -33,6 +33,9 @@ public:
     bool IsOurs(std::int32_t id) const { return oursEverywhere_ || ours_.contains(id); }
     bool IsOthers(std::int32_t id) const { return othersEverywhere_ || others_.contains(id); }
     bool HasOthers() const { return othersEverywhere_ || !others_.empty(); }
+    /// The job locked or unlocked the item itself, which no other's lock then overrides.
+    void NoteLock(std::int32_t id) { locks_.insert(id); }
+    bool IsLockOurs(std::int32_t id) const { return locks_.contains(id); }
 
     /// Takes what the store holds now as known, and answers the identifiers, in order, under which another job has
     /// changed the item since it was last known.
@@ -53,6 +56,7 @@ private:
     mutable std::optional<std::map<std::int32_t, StoredRecord>> knownRecords_;  ///< Read from `known_` when asked.
     std::unordered_set<std::int32_t> ours_;
     std::unordered_set<std::int32_t> others_;
+    std::unordered_set<std::int32_t> locks_;
     bool oursEverywhere_ = false;
     bool othersEverywhere_ = false;
 };

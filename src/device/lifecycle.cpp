@@ -133,6 +133,7 @@ void prtdev::EndDoc() {
     }
     stream_->flush();
     if (endsCacheJob && HasOutputFailed()) cache_->AbandonJob();
+    if (cache_) cache_->EndDocument();
     if (job.output == Output::Failed) job.output = Output::FailedInLastJob;
 
     job.rawPassthrough = false;
@@ -188,6 +189,11 @@ void prtdev::RestoreApplicationSettings() {
             if (const int at = overrides.Find(layer); at >= 0) overrides.RemoveAt(at);
         }
     }
+}
+
+void prtdev::SetCacheEngine(CacheEngineBase* engine) {
+    if (cache_ && cache_ != engine) cache_->GiveUpMemory();
+    cache_ = engine;
 }
 
 void prtdev::StartCounting() {

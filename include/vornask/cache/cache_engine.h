@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "vornask/cache/prtcachegfx.h"
 #include "vornask/core/array.h"
 #include "vornask/core/dev_mode.h"
+#include "vornask/core/memory_claim.h"
 #include "vornask/core/prtstream.h"
 #include "vornask/export.h"
 #include "vornask/fields/prtfield_image.h"
@@ -39,11 +41,19 @@ enum : std::uint32_t {
 /// job deletes is saved at once, the store's lock held from the deletion to the saving, and what it stores only when
 /// the job has reached the spooler.
 ///
-/// Two jobs of one printer can run at once, and reach the printer in either order. Each job keeps what it loaded and
-/// the identifiers that it stored or deleted items under. At each start of page, and whenever it saves, it takes in
-/// what others have saved meanwhile: their settings, where it has not changed them itself, and their records, where
-/// only they acted. An item under an identifier on which both acted, or that a flush or clearing of the records
-/// reached, is kept without its digest: it is never recalled, and keeps its identifier until it is evicted.
+/// One job of a printer at a time uses its memory: a job claims it before it loads the store, without waiting, and
+/// keeps it until the end of its document. A job that finds it claimed by another job of the printer, in this process
+/// or another that shares the printer's settings folder, goes without the printer's memory: it logs one error, recalls
+/// and evicts nothing that the store holds, gives every item a temporary record and saves no records. What its
+/// application asks of the cache meanwhile is done on the store, as between jobs, and a flush, clearing or deletion
+/// again once the job's bytes have gone, since its commands reach the printer only then.
+///
+/// While a job uses the memory, others may still change the store between jobs or from a job without the memory. The
+/// job keeps what it loaded and the identifiers that it stored, deleted or evicted items under. At each start of page,
+/// and whenever it saves, it takes in what others have saved meanwhile: their settings and locks, where it has not
+/// changed them itself, and their records, where only they acted. An item under an identifier on which both acted, or
+/// that a flush or clearing of the records reached, is kept without its digest: it is never recalled, and keeps its
+/// identifier until it is evicted.
 ///
 /// When the store cannot be locked, as when another process holds it too long, the engine goes without it until it next
 /// loads: it logs one error a job, recalls and evicts nothing that the store holds, gives every item a temporary record
@@ -133,6 +143,15 @@ public:
     void EndJob();
     /// For a job that did not reach the printer: forgets what it stored, in the settings store too.
     void AbandonJob();
+    /// At the end of the document, once its bytes have gone, also when its end of job was skipped or it was abandoned:
+    /// does again in the store what a job without the printer's memory flushed, cleared or deleted there, and gives up
+    /// the job's claim on that memory.
+    void EndDocument();
+    /// Gives up the claim on the printer's memory, as when the engine is detached from its device.
+    void GiveUpMemory();
+    /// Whether the running job goes without the printer's memory, since another job holds it or the printer's settings
+    /// folder is refused.
+    bool IsWithoutMemory() const { return withoutMemory_; }
     /// Releases what the static page and the current page use.
     void ResetDCW();
 
@@ -176,8 +195,15 @@ public:
     void Save(PrinterRegistry& registry);
     /// Flushes when the request's schedule says so.
     void AutoFlush(prtstream& stream, const QDAutoFlushData& request);
-    /// Deletes all cached items from the printer. Without the store it does nothing.
+    /// Deletes all cached items from the printer. Without the store it does nothing; in a job without the printer's
+    /// memory it flushes the store's records.
     void Flush(prtstream& stream);
+    /// For a job without the printer's memory: does what the application asks of the cache on the store's settings and
+    /// records, as between jobs: loaded before, and saved after when `request` answers true. The job's own records stay
+    /// empty. The commands go into the job.
+    void OnStore(const std::function<bool()>& request);
+    /// Locks or unlocks a record for the application. The job's saves keep that over what another saves meanwhile.
+    void SetLocked(CacheRecord& record, bool locked);
     /// These two only forget records, and tell the printer nothing.
     void Clear();
     void ClearLocation(std::int32_t location);
@@ -196,9 +222,14 @@ private:
     PrinterRegistry GetPrinterSettings() const;
     void SaveToPrinterSettings();
     void GoWithoutStore();
+    void GoWithoutMemory();
+    /// Neither the store's lock nor the printer's memory is missing.
+    bool UsesMemory() const { return !withoutStore_ && !withoutMemory_; }
+    void RedoOnStore();
     /// Under the store's lock.
     void TakeOthersChanges(const PrinterRegistry& registry);
     void DoubtRecords(int type, const std::vector<std::int32_t>& ids, bool everywhere);
+    void TakeInLocks(int type);
     void LookForOtherJobs();
     void NoteCommandFor(const CacheRecord& record);
     bool ForgetNewRecords();
@@ -236,6 +267,15 @@ private:
     std::vector<std::unique_ptr<prtcachegfx>> graphicsObjects_;
     OTypedArray<std::int32_t> fragments_;
     std::unique_ptr<StoreLedger> ledger_;
+    MemoryClaim claim_;
+    /// What an application flushed, cleared or deleted in the store for a job without the printer's memory: an
+    /// identifier of a type, or everything.
+    struct StoreChange {
+        bool everything = false;
+        int type = 0;
+        std::int32_t id = 0;
+    };
+    std::vector<StoreChange> redo_;
 
     std::uint32_t cacheSize_ = 0;
     std::uint64_t memoryUsed_ = 0;
@@ -246,6 +286,8 @@ private:
     bool inJob_ = false;
     bool storeOutdated_ = false;  ///< The settings store still has a record that was dropped.
     bool withoutStore_ = false;
+    bool withoutMemory_ = false;
+    bool onStore_ = false;  ///< In `OnStore`.
     bool reportedThisJob_ = false;
     bool allowTemporaryFormat_ = false;
     bool allowDirectGraphics_ = false;

@@ -587,8 +587,9 @@ public:
 
     // ---- The printer's memory, and serial numbers ------------------------------------------------------------------
 
-    /// The module attaches its engine, if it has one, before `init`. The engine is not owned.
-    void SetCacheEngine(CacheEngineBase* engine) { cache_ = engine; }
+    /// The module attaches its engine, if it has one, before `init`. The engine is not owned; one that is replaced
+    /// gives up its claim on the printer's memory.
+    void SetCacheEngine(CacheEngineBase* engine);
     CacheEngineBase* GetCacheEngine() const { return cache_; }
     /// Has a graphic that the engine keeps drawn again, moved by (x, y) on the page. An unknown one is ignored.
     void DrawCachedGraphic(std::uint32_t id, std::int32_t x, std::int32_t y);

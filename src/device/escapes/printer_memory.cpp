@@ -1,5 +1,6 @@
 // The escapes by which an application manages the printer's memory, and registers serial numbers.
 
+#include <functional>
 #include <optional>
 
 #include "vornask/cache/cache_engine.h"
@@ -18,6 +19,15 @@ void LoadCache(prtdev& device) {
 void SaveCache(prtdev& device) {
     PrinterRegistry registry = device.GetRegistry();
     device.GetCacheEngine()->Save(registry);
+}
+
+/// Does what the application asks of the cache: on the records of the job that uses the printer's memory, and else on
+/// the store's, saving them when `request` answers true.
+void OnCache(prtdev& device, const std::function<bool()>& request) {
+    CacheEngineBase& cache = *device.GetCacheEngine();
+    if (cache.IsWithoutMemory()) return cache.OnStore(request);
+    LoadCache(device);
+    if (request()) SaveCache(device);
 }
 
 std::optional<std::string_view> SerialFileName(ByteView in) {
@@ -43,9 +53,14 @@ std::uint32_t Escapes::AutoFlushCache(const EscapeCall& call) {
     if (!request || !device.cache_) return 1;
 
     // A raw job has no cache steps of its own to load before the flush and to save after it.
-    if (device.is_passthrough()) LoadCache(device);
-    device.cache_->AutoFlush(*device.stream_, *request);
-    if (device.is_passthrough()) SaveCache(device);
+    if (!device.is_passthrough()) {
+        device.cache_->AutoFlush(*device.stream_, *request);
+        return 1;
+    }
+    OnCache(device, [&] {
+        device.cache_->AutoFlush(*device.stream_, *request);
+        return true;
+    });
     return 1;
 }
 
@@ -60,15 +75,18 @@ std::uint32_t Escapes::CacheOperation(const EscapeCall& call) {
     if (!call.in || !cache) return 1;
 
     device.ResetState();
-    LoadCache(device);
-    switch (call.in.ReadOrZero<std::uint16_t>()) {
-        case CacheAction::Flush: cache->Flush(*device.stream_); break;
-        case CacheAction::Reset: cache->Reset(device.model_); break;
-        case CacheAction::Clear: cache->Clear(); break;
-        case CacheAction::ClearLocation: cache->ClearLocation(call.in.ReadOrZero<QDCacheOperation>().Location); break;
-        default: break;
-    }
-    SaveCache(device);
+    OnCache(device, [&] {
+        switch (call.in.ReadOrZero<std::uint16_t>()) {
+            case CacheAction::Flush: cache->Flush(*device.stream_); break;
+            case CacheAction::Reset: cache->Reset(device.model_); break;
+            case CacheAction::Clear: cache->Clear(); break;
+            case CacheAction::ClearLocation:
+                cache->ClearLocation(call.in.ReadOrZero<QDCacheOperation>().Location);
+                break;
+            default: break;
+        }
+        return true;
+    });
     return 1;
 }
 
@@ -76,8 +94,10 @@ std::uint32_t Escapes::GetCacheSettings(const EscapeCall& call) {
     if (!call.device.cache_) return 0;
     QDCacheSettings settings{};
     if (call.out) {
-        LoadCache(call.device);
-        call.device.cache_->GetCacheSettings(&settings);
+        OnCache(call.device, [&] {
+            call.device.cache_->GetCacheSettings(&settings);
+            return false;
+        });
     }
     return call.Answer(BytesOf(settings));
 }
@@ -85,17 +105,22 @@ std::uint32_t Escapes::GetCacheSettings(const EscapeCall& call) {
 std::uint32_t Escapes::SetCacheSettings(const EscapeCall& call) {
     if (!call.device.cache_) return 0;
     if (const auto settings = call.in.Read<QDCacheSettings>()) {
-        LoadCache(call.device);
-        call.device.cache_->SetCacheSettings(&*settings);
-        SaveCache(call.device);
+        OnCache(call.device, [&] {
+            call.device.cache_->SetCacheSettings(&*settings);
+            return true;
+        });
     }
     return sizeof(QDCacheSettings);
 }
 
 std::uint32_t Escapes::GetCacheInfo(const EscapeCall& call) {
     if (!call.device.cache_) return 0;
-    LoadCache(call.device);
-    return call.device.cache_->GetCacheInfo(call.out);
+    int size = 0;
+    OnCache(call.device, [&] {
+        size = call.device.cache_->GetCacheInfo(call.out);
+        return false;
+    });
+    return size;
 }
 
 std::uint32_t Escapes::CacheRecordOperation(const EscapeCall& call) {
@@ -105,17 +130,22 @@ std::uint32_t Escapes::CacheRecordOperation(const EscapeCall& call) {
     if (!request || !cache) return 0;
 
     device.ResetState();
-    LoadCache(device);
-    CacheRecord* record = cache->FindRecordByUniqueID(request->UniqueID);
-    if (!record) return 0;
-    switch (request->Action) {
-        case CacheRecordAction::PrintSample: cache->PrintSample(*device.stream_, record); break;
-        case CacheRecordAction::Delete: cache->Delete(*device.stream_, record, true); break;
-        case CacheRecordAction::Lock: record->SetLocked(true); break;
-        case CacheRecordAction::Unlock: record->SetLocked(false); break;
-        default: break;
-    }
-    SaveCache(device);
+    // A job without the printer's memory sends no sample, since the job that uses it may replace the item first.
+    const bool mayPrint = !cache->IsWithoutMemory();
+    OnCache(device, [&] {
+        CacheRecord* record = cache->FindRecordByUniqueID(request->UniqueID);
+        if (!record) return false;
+        switch (request->Action) {
+            case CacheRecordAction::PrintSample:
+                if (mayPrint) cache->PrintSample(*device.stream_, record);
+                break;
+            case CacheRecordAction::Delete: cache->Delete(*device.stream_, record, true); break;
+            case CacheRecordAction::Lock: cache->SetLocked(*record, true); break;
+            case CacheRecordAction::Unlock: cache->SetLocked(*record, false); break;
+            default: break;
+        }
+        return true;
+    });
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "vornask/core/export.h"
+#include "vornask/core/memory_claim.h"
 #include "vornask/core/string.h"
 
 namespace vornask {
@@ -99,6 +100,9 @@ public:
     /// The next outermost lock reads the store's file even when no save has changed its mark, as one that was changed
     /// by hand needs.
     void ReadAgain() const;
+    /// Claims the printer's memory for a job, without waiting, and answers the claim with its outcome. `printer` names
+    /// a printer whose store has no folder; such a printer is taken to be driven by this process alone.
+    MemoryClaim ClaimMemory(const std::string& printer) const;
 };
 
 }  // namespace vornask

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <sys/types.h>
 
@@ -108,6 +109,8 @@ public:
     bool Rewrite(std::string_view bytes);
     /// Answers false when the system reports that something written was lost.
     bool Close();
+    /// Hands the open descriptor to the caller, who closes it from now on; -1 when none is open.
+    int Release() { return std::exchange(descriptor_, -1); }
 
     /// The whole content; nothing when the file is missing or cannot be read, and nothing, with `errno` EFBIG, when it
     /// holds more than `most` bytes. Of such a file no more than `most` bytes are read, and none when the system knows
