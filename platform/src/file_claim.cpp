@@ -7,17 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "descriptor.h"
+
 namespace vornask {
-namespace {
-
-template <class Call>
-auto Uninterrupted(Call call) {
-    auto result = call();
-    while (result < 0 && errno == EINTR) result = call();
-    return result;
-}
-
-}  // namespace
 
 FileClaim::FileClaim(int descriptor) : descriptor_(descriptor) {
     struct stat status {};
